@@ -1,0 +1,2 @@
+#include "app/Program.h"
+int main(int argc, char** argv) { return vorgan::RunProgram(argc, argv); }

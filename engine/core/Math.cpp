@@ -1,0 +1,51 @@
+#include "engine/core/Math.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Quaternion AngleAxis(float degrees, const Vector3& axis) {
+    return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+}
+
+Quaternion EulerRotation(const Vector3& degrees) {
+    return AngleAxis(degrees.y, Vectors::up) * AngleAxis(degrees.x, Vectors::right) *
+           AngleAxis(degrees.z, Vectors::forward);
+}
+
+namespace {
+float Wrap360(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0) wrapped += 360.0f;
+    if (wrapped >= 360.0f) wrapped -= 360.0f;
+    return wrapped;
+}
+}  // namespace
+
+Vector3 EulerAngles(const Quaternion& q) {
+    // Inverse of y * x * z: pitch from the rotated forward's height, then yaw and roll around it.
+    const float sinX = std::clamp(2.0f * (q.w * q.x - q.y * q.z), -1.0f, 1.0f);
+    float x, y, z;
+    if (std::abs(sinX) > 0.9999f) {
+        x = std::copysign(90.0f, sinX);
+        y = glm::degrees(std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)));
+        z = 0;
+    } else {
+        x = glm::degrees(std::asin(sinX));
+        y = glm::degrees(std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)));
+        z = glm::degrees(std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)));
+    }
+    return {Wrap360(x), Wrap360(y), Wrap360(z)};
+}
+
+float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+
+float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+
+float MoveTowards(float current, float target, float maxDelta) {
+    if (std::abs(target - current) <= maxDelta) return target;
+    return current + std::copysign(maxDelta, target - current);
+}
+
+}  // namespace engine

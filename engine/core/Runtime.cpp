@@ -1,0 +1,80 @@
+#include "engine/core/Runtime.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Settings.h"
+
+namespace engine {
+
+namespace {
+Runtime* current = nullptr;
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : dataFolder_(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder),
+      random_(options.seed),
+      coroutines_(clock_),
+      world_(clock_, coroutines_),
+      scenes_(world_, clock_) {
+    // A runtime made while another runs (a test's inner world) takes over until it ends.
+    previous_ = current;
+    current = this;
+    StaticReset::RunAll();
+    EnsureFolder(dataFolder_);
+    settings_ = std::make_unique<Settings>(dataFolder_ / "settings.json");
+    analytics_ = options.analytics ? options.analytics
+                                   : std::make_shared<JsonLinesAnalyticsSink>(dataFolder_ / "analytics.jsonl");
+}
+
+Runtime::~Runtime() {
+    // Objects get their OnDisable / OnDestroy while the services still exist.
+    world_.DestroyEverythingNow();
+    coroutines_.StopEverything();
+    if (current == this) current = previous_;
+}
+
+Runtime& Runtime::Current() {
+    if (!current) {
+        Debug::LogError("No Runtime is running");
+        std::abort();
+    }
+    return *current;
+}
+
+bool Runtime::Exists() { return current != nullptr; }
+
+void Runtime::Tick(float frameDelta) {
+    clock_.frameCount += 1;
+    clock_.unscaledDeltaTime = frameDelta;
+    clock_.unscaledTime += frameDelta;
+    clock_.deltaTime = frameDelta * clock_.timeScale;
+    clock_.time += clock_.deltaTime;
+
+    mainThread_.Drain();
+    coroutines_.ResumeRealTimeWaits();
+
+    fixedAccumulator_ += clock_.deltaTime;
+    while (fixedAccumulator_ >= Clock::kFixedDeltaTime) {
+        fixedAccumulator_ -= Clock::kFixedDeltaTime;
+        clock_.inFixedStep = true;
+        world_.RunFixedUpdate();
+        clock_.inFixedStep = false;
+    }
+
+    world_.RunUpdate();
+    coroutines_.ResumeFrameWaits();
+
+    world_.RunLateUpdate();
+    world_.FlushDestroyed();
+    scenes_.UpdateLoads();
+    scenes_.ApplyPendingLoad();
+}
+
+void Runtime::RunFor(double seconds, float frameDelta) {
+    const double end = clock_.unscaledTime + seconds - 1e-9;
+    while (clock_.unscaledTime < end) Tick(frameDelta);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/CoroutineScheduler.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/scenes/SceneManager.h"
+
+namespace engine {
+
+class AnalyticsSink;
+class Settings;
+
+struct RuntimeOptions {
+    std::filesystem::path dataFolder;        // empty: the user's data folder
+    uint32_t seed = 0;
+    std::shared_ptr<AnalyticsSink> analytics;  // null: JSON lines in the data folder
+};
+
+// One run of the game: the clock, the world, scenes, coroutines, randomness and the platform
+// services. The newest one is current; creating it resets the game's static state.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool Exists();
+
+    // One frame, in this order:
+    // 1. main-thread queue, real-time waits
+    // 2. fixed steps (FixedUpdate) as the scaled time allows
+    // 3. Start, then Update
+    // 4. game-time, next-frame and predicate waits
+    // 5. LateUpdate, deferred destruction, scene switches
+    void Tick(float frameDelta = 1.0f / 60.0f);
+    // Ticks until `seconds` of real time have passed.
+    void RunFor(double seconds, float frameDelta = 1.0f / 60.0f);
+
+    Clock& clock() { return clock_; }
+    RandomSource& random() { return random_; }
+    World& world() { return world_; }
+    CoroutineScheduler& coroutines() { return coroutines_; }
+    SceneManager& scenes() { return scenes_; }
+    MainThreadQueue& mainThread() { return mainThread_; }
+    Settings& settings() { return *settings_; }
+    AnalyticsSink& analytics() { return *analytics_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+private:
+    std::filesystem::path dataFolder_;
+    Clock clock_;
+    RandomSource random_;
+    MainThreadQueue mainThread_;
+    CoroutineScheduler coroutines_;
+    World world_;
+    SceneManager scenes_;
+    std::unique_ptr<Settings> settings_;
+    std::shared_ptr<AnalyticsSink> analytics_;
+    double fixedAccumulator_ = 0;
+    Runtime* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The virtual clock of a run. Real time advances by exactly the frame delta given to Tick; game time
+// by that times the time scale.
+class Clock {
+public:
+    static constexpr float kFixedDeltaTime = 0.02f;
+
+    double time = 0;           // game time
+    double unscaledTime = 0;   // real time since the run started
+    float deltaTime = 0;       // game time of this frame (the fixed step inside FixedUpdate)
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    int64_t frameCount = 0;
+    double levelLoadTime = 0;  // game time at which the active scene was loaded
+    bool inFixedStep = false;
+};
+
+// Reads the clock of the current runtime.
+class Time {
+public:
+    static float time();
+    static double timeAsDouble();
+    static float deltaTime();
+    static float unscaledTime();
+    static float unscaledDeltaTime();
+    static float realtimeSinceStartup();
+    static double unscaledTimeAsDouble();
+    static float fixedDeltaTime() { return Clock::kFixedDeltaTime; }
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static float timeSinceLevelLoad();
+    static int64_t frameCount();
+};
+
+}  // namespace engine

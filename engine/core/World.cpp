@@ -1,0 +1,300 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/CoroutineScheduler.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+World::World(Clock& clock, CoroutineScheduler& coroutines) : clock_(clock), coroutines_(coroutines) {}
+
+World::~World() { DestroyEverythingNow(); }
+
+World& World::Current() { return Runtime::Current().world(); }
+
+GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* object = owned.get();
+    object->sceneId_ = targetScene_;
+    object->worldIndex_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    {
+        BuildScope scope(*this);
+        auto transform = std::make_unique<Transform>();
+        object->transform_ = transform.get();
+        object->Attach(std::move(transform));
+        if (parent) object->SetParent(parent, false);
+    }
+    return object;
+}
+
+World::BuildScope::BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
+
+World::BuildScope::~BuildScope() {
+    if (--world_.buildDepth_ > 0) return;
+    // Components added by an Awake below are attached outside the scope and wake at once.
+    std::vector<ObjectId> waiting;
+    waiting.swap(world_.waitingToWake_);
+    for (ObjectId id : waiting) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(Object::Resolve(id))) world_.Reconcile(*behaviour);
+    }
+}
+
+void World::OnComponentAttached(Component& component) {
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    if (!behaviour) return;
+    behaviours_.push_back(behaviour->id());
+    if (buildDepth_ > 0) {
+        waitingToWake_.push_back(behaviour->id());
+    } else {
+        Reconcile(*behaviour);
+    }
+}
+
+// Brings the hooks in line with the object's activity and the behaviour's enabled flag.
+void World::Reconcile(Behaviour& behaviour) {
+    GameObject* object = behaviour.gameObject();
+    if (object->activeInHierarchy() && !behaviour.awoken_) {
+        behaviour.awoken_ = true;
+        behaviour.Awake();
+    }
+    const bool shouldBeEnabled = behaviour.awoken_ && behaviour.enabled_ && object->activeInHierarchy();
+    if (shouldBeEnabled && !behaviour.enableCalled_) {
+        behaviour.enableCalled_ = true;
+        if (!behaviour.started_) pendingStart_.push_back(behaviour.id());
+        behaviour.OnEnable();
+    } else if (!shouldBeEnabled && behaviour.enableCalled_) {
+        behaviour.enableCalled_ = false;
+        behaviour.OnDisable();
+    }
+}
+
+void World::ReconcileSubtree(GameObject& object) {
+    // Snapshot first: hooks may add, remove or move objects.
+    std::vector<ObjectId> ids;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* current = stack.back();
+        stack.pop_back();
+        for (const auto& component : current->components()) {
+            if (dynamic_cast<Behaviour*>(component.get())) ids.push_back(component->id());
+        }
+        for (auto it = current->children().rbegin(); it != current->children().rend(); ++it) stack.push_back(*it);
+    }
+    for (ObjectId id : ids) {
+        auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
+        if (!behaviour) continue;
+        Reconcile(*behaviour);
+        // Deactivation ends the timed sequences of everything below.
+        if (!behaviour->gameObject()->activeInHierarchy()) coroutines_.StopAll(id);
+    }
+}
+
+void World::OnActiveChanged(GameObject& object) {
+    if (buildDepth_ == 0) ReconcileSubtree(object);
+}
+
+void World::OnParentChanged(GameObject& object) {
+    if (buildDepth_ == 0) ReconcileSubtree(object);
+}
+
+void World::OnEnabledChanged(Behaviour& behaviour) {
+    if (buildDepth_ == 0) Reconcile(behaviour);
+}
+
+void World::Destroy(Object* target, float delay) {
+    if (!target) return;
+    if (delay > 0) {
+        delayedDestroy_.push_back({target->id(), clock_.time + delay});
+        return;
+    }
+    if (auto* object = dynamic_cast<GameObject*>(target)) {
+        if (object->destroyQueued_) return;
+        object->destroyQueued_ = true;
+    } else if (auto* component = dynamic_cast<Component*>(target)) {
+        if (component->destroyQueued_) return;
+        component->destroyQueued_ = true;
+    }
+    destroyQueue_.push_back(target->id());
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    std::vector<GameObject*> stack{object->root()};
+    while (!stack.empty()) {
+        GameObject* current = stack.back();
+        stack.pop_back();
+        current->sceneId_ = kPersistentScene;
+        for (GameObject* child : current->children()) stack.push_back(child);
+    }
+}
+
+void World::FlushDestroyed() {
+    if (!delayedDestroy_.empty()) {
+        std::vector<DelayedDestroy> due;
+        auto notDue = std::stable_partition(delayedDestroy_.begin(), delayedDestroy_.end(),
+                                            [&](const DelayedDestroy& d) { return d.time <= clock_.time; });
+        due.assign(delayedDestroy_.begin(), notDue);
+        delayedDestroy_.erase(delayedDestroy_.begin(), notDue);
+        for (const DelayedDestroy& d : due) Destroy(Object::Resolve(d.target));
+    }
+    // Destroy reactions may queue more; keep going until the queue stays empty.
+    while (!destroyQueue_.empty()) {
+        std::vector<ObjectId> batch;
+        batch.swap(destroyQueue_);
+        for (ObjectId id : batch) {
+            if (Object* target = Object::Resolve(id)) DestroyNow(*target);
+        }
+    }
+    CompactBehaviours();
+}
+
+void World::DestroyNow(Object& target) {
+    if (auto* object = dynamic_cast<GameObject*>(&target)) {
+        DestroyGameObjectNow(*object);
+    } else if (auto* component = dynamic_cast<Component*>(&target)) {
+        DestroyComponentNow(*component);
+    }
+}
+
+void World::RetireBehaviour(Behaviour& behaviour) {
+    if (behaviour.enableCalled_) {
+        behaviour.enableCalled_ = false;
+        behaviour.OnDisable();
+    }
+    coroutines_.StopAll(behaviour.id());
+    if (behaviour.awoken_) behaviour.OnDestroy();
+    ++retiredBehaviours_;
+}
+
+void World::DestroyGameObjectNow(GameObject& object) {
+    const ObjectId id = object.id();
+    std::vector<ObjectId> subtree;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* current = stack.back();
+        stack.pop_back();
+        subtree.push_back(current->id());
+        for (GameObject* child : current->children()) stack.push_back(child);
+    }
+    for (ObjectId objectId : subtree) {
+        auto* current = static_cast<GameObject*>(Object::Resolve(objectId));
+        if (!current) continue;
+        std::vector<ObjectId> behaviourIds;
+        for (const auto& component : current->components()) {
+            if (dynamic_cast<Behaviour*>(component.get())) behaviourIds.push_back(component->id());
+        }
+        for (ObjectId behaviourId : behaviourIds) {
+            if (auto* behaviour = static_cast<Behaviour*>(Object::Resolve(behaviourId))) RetireBehaviour(*behaviour);
+        }
+    }
+    // A reaction above may already have removed it.
+    if (auto* still = static_cast<GameObject*>(Object::Resolve(id))) {
+        if (still->parent_) {
+            auto& siblings = still->parent_->children_;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), still), siblings.end());
+            still->parent_ = nullptr;
+        }
+        EraseObject(*still);
+    }
+}
+
+void World::EraseObject(GameObject& object) {
+    // Children first, so no object outlives its parent.
+    const std::vector<GameObject*> children = object.children_;
+    for (GameObject* child : children) EraseObject(*child);
+    const size_t index = object.worldIndex_;
+    if (index != objects_.size() - 1) {
+        std::swap(objects_[index], objects_.back());
+        objects_[index]->worldIndex_ = index;
+    }
+    objects_.pop_back();
+}
+
+void World::DestroyComponentNow(Component& component) {
+    if (&component == component.transform()) {
+        Debug::LogError("A Transform cannot be destroyed; destroy its GameObject instead");
+        return;
+    }
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) RetireBehaviour(*behaviour);
+    auto& owned = component.gameObject()->components_;
+    owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; }),
+                owned.end());
+}
+
+void World::CompactBehaviours() {
+    if (retiredBehaviours_ == 0 || retiredBehaviours_ * 4 < behaviours_.size()) return;
+    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
+                                     [](ObjectId id) { return Object::Resolve(id) == nullptr; }),
+                      behaviours_.end());
+    retiredBehaviours_ = 0;
+}
+
+void World::DestroySceneNow(int sceneId) {
+    for (GameObject* root : RootObjects()) {
+        if (root->sceneId() == sceneId) DestroyGameObjectNow(*root);
+    }
+    // Whatever was queued for the old scene is gone with it.
+    FlushDestroyed();
+}
+
+void World::DestroyEverythingNow() {
+    while (!objects_.empty()) {
+        std::vector<GameObject*> roots = RootObjects();
+        for (GameObject* root : roots) {
+            if (Object::Resolve(root->id())) DestroyGameObjectNow(*root);
+        }
+    }
+    behaviours_.clear();
+    pendingStart_.clear();
+    destroyQueue_.clear();
+    delayedDestroy_.clear();
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& object : objects_) {
+        if (!object->parent()) roots.push_back(object.get());
+    }
+    return roots;
+}
+
+void World::RunStarts() {
+    std::vector<ObjectId> pending;
+    pending.swap(pendingStart_);
+    for (ObjectId id : pending) {
+        auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
+        if (!behaviour || behaviour->started_ || !behaviour->isActiveAndEnabled()) continue;
+        behaviour->started_ = true;
+        behaviour->Start();
+    }
+}
+
+template <class Hook>
+void World::RunPass(bool startFirst, Hook hook) {
+    if (startFirst) RunStarts();
+    // Walk a snapshot: behaviours added during the pass begin next frame.
+    const std::vector<ObjectId> snapshot = behaviours_;
+    for (ObjectId id : snapshot) {
+        auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
+        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled()) hook(*behaviour);
+    }
+}
+
+void World::RunFixedUpdate() {
+    RunPass(true, [](Behaviour& b) { b.FixedUpdate(); });
+}
+void World::RunUpdate() {
+    RunPass(true, [](Behaviour& b) { b.Update(); });
+}
+void World::RunLateUpdate() {
+    RunPass(false, [](Behaviour& b) { b.LateUpdate(); });
+}
+
+void Destroy(Object* target, float delay) { World::Current().Destroy(target, delay); }
+void DontDestroyOnLoad(GameObject* object) { World::Current().DontDestroyOnLoad(object); }
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class Clock;
+class CoroutineScheduler;
+
+// Owns every GameObject of a run and drives the life of their behaviours.
+class World {
+public:
+    static constexpr int kPersistentScene = -1;  // objects kept across scene loads
+
+    World(Clock& clock, CoroutineScheduler& coroutines);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+
+    GameObject* CreateGameObject(std::string name, GameObject* parent);
+
+    // End of frame, or after `delay` seconds of game time.
+    void Destroy(Object* target, float delay = 0);
+    void DontDestroyOnLoad(GameObject* object);
+
+    // While one is open, new components wait; when the last closes they all wake in creation order,
+    // so that a scene or a prefab copy is whole before any of its Awake runs.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    // Frame passes, called by the runtime in its fixed order.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FlushDestroyed();
+
+    // Scene support.
+    void SetTargetScene(int sceneId) { targetScene_ = sceneId; }
+    int targetScene() const { return targetScene_; }
+    void DestroySceneNow(int sceneId);
+    void DestroyEverythingNow();
+
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> RootObjects() const;
+
+    // Called by GameObject.
+    void OnComponentAttached(Component& component);
+    void OnActiveChanged(GameObject& object);
+    void OnParentChanged(GameObject& object);
+    void OnEnabledChanged(Behaviour& behaviour);
+
+private:
+    template <class Hook>
+    void RunPass(bool startFirst, Hook hook);
+    void Reconcile(Behaviour& behaviour);
+    void ReconcileSubtree(GameObject& object);
+    void DestroyNow(Object& target);
+    void DestroyGameObjectNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void RetireBehaviour(Behaviour& behaviour);
+    void EraseObject(GameObject& object);
+    void CompactBehaviours();
+
+    Clock& clock_;
+    CoroutineScheduler& coroutines_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<ObjectId> behaviours_;  // creation order; destroyed ones are skipped, then compacted
+    std::vector<ObjectId> pendingStart_;
+    std::vector<ObjectId> destroyQueue_;
+    struct DelayedDestroy {
+        ObjectId target;
+        double time;
+    };
+    std::vector<DelayedDestroy> delayedDestroy_;
+    std::vector<ObjectId> waitingToWake_;
+    int buildDepth_ = 0;
+    int targetScene_ = 0;
+    size_t retiredBehaviours_ = 0;
+};
+
+// The usual entry points of game code.
+void Destroy(Object* target, float delay = 0);
+void DontDestroyOnLoad(GameObject* object);
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (const auto& object : World::Current().objects()) {
+        if (!includeInactive && !object->activeInHierarchy()) continue;
+        if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> found;
+    for (const auto& object : World::Current().objects()) {
+        if (!includeInactive && !object->activeInHierarchy()) continue;
+        for (T* component : object->GetComponents<T>()) found.push_back(component);
+    }
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole-file access for the game's data folder (save record, settings, analytics, reports).
+namespace engine::Files {
+
+bool Exists(const std::filesystem::path& path);
+
+// The whole file as bytes; nullopt when it cannot be opened or read. Logs nothing: callers know what
+// a missing file means to them.
+std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+
+// Replaces the file so that a crash or power loss leaves either the old or the new text, never a torn
+// mix: writes a temporary file beside it, syncs it, renames it over the target and syncs the folder.
+// Creates the folder if missing. On failure logs one error line and returns false; the old file is
+// untouched unless only the final folder sync failed (then the new text is in place but may not
+// survive a power loss).
+bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text);
+
+// True when the file no longer exists afterwards (also when it never did).
+bool Delete(const std::filesystem::path& path);
+
+// Copies the file beside itself as "<stem>.<tag>-<N><ext>" with the first free N (1, 2, ...), so that
+// a damaged file can be looked at later; never overwrites. Returns the copy's path, nullopt on failure.
+std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& file, std::string_view tag);
+
+}  // namespace engine::Files

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Recorder : public Behaviour {
+public:
+    std::string label = "r";
+    void Awake() override { journal.push_back(label + ".Awake"); }
+    void OnEnable() override { journal.push_back(label + ".OnEnable"); }
+    void Start() override { journal.push_back(label + ".Start"); }
+    void Update() override { journal.push_back(label + ".Update"); }
+    void OnDisable() override { journal.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
+};
+
+// Reads a sibling in Awake: only works when the whole object is built first.
+class NeedsSibling : public Behaviour {
+public:
+    bool sawSibling = false;
+    void Awake() override { sawSibling = GetComponent<Recorder>() != nullptr; }
+};
+
+class Spawner : public Behaviour {
+public:
+    void Update() override {
+        if (!spawned) spawned = GameObject::Create("late")->AddComponent<Recorder>();
+    }
+    Recorder* spawned = nullptr;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    testing_support::TestWorld world;
+};
+
+TEST_F(LifecycleTest, HooksRunInOrderThroughALife) {
+    GameObject* object = GameObject::Create("a");
+    auto* recorder = object->AddComponent<Recorder>();
+    Ref<Recorder> ref(recorder);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+
+    world.Frame();
+    world.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.Update"}));
+
+    journal.clear();
+    object->SetActive(false);
+    world.Frame();
+    object->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnDisable", "r.OnEnable"}));
+
+    journal.clear();
+    Destroy(object);
+    EXPECT_TRUE(ref);  // gone only at the end of the frame
+    world.Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Update", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, AnObjectThatNeverBecomesActiveNeverWakes) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child", parent);
+    child->AddComponent<Recorder>();
+    world.Frame();
+    EXPECT_TRUE(journal.empty());
+    Destroy(parent);
+    world.Frame();
+    EXPECT_TRUE(journal.empty());  // no OnDestroy for what never woke
+}
+
+TEST_F(LifecycleTest, ActivatingAParentWakesItsChildren) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject::Create("child", parent)->AddComponent<Recorder>();
+    parent->SetActive(true);
+    world.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourWakesButStartsOnlyOnceEnabled) {
+    GameObject* object = GameObject::Create("a");
+    Recorder* recorder;
+    {
+        World::BuildScope scope(World::Current());
+        recorder = object->AddComponent<Recorder>();
+        recorder->SetEnabled(false);
+    }
+    world.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake"}));
+    recorder->SetEnabled(true);
+    world.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+}
+
+TEST_F(LifecycleTest, PrefabCopiesAreWholeBeforeAnyAwake) {
+    Prefab prefab("thing", [](GameObject& root) {
+        root.AddComponent<NeedsSibling>();
+        root.AddComponent<Recorder>();
+    });
+    GameObject* copy = Instantiate(prefab, Vector3(1, 2, 3), IdentityRotation());
+    EXPECT_TRUE(copy->GetComponent<NeedsSibling>()->sawSibling);
+    EXPECT_EQ(copy->name(), "thing(Clone)");
+    EXPECT_EQ(copy->transform()->position(), Vector3(1, 2, 3));
+}
+
+TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
+    auto* spawner = GameObject::Create("spawner")->AddComponent<Spawner>();
+    world.Frame();
+    spawner->spawned->label = "late";
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    world.Frame();
+    EXPECT_EQ(journal.back(), "late.Update");
+}
+
+TEST_F(LifecycleTest, DestroyReactionsMayDestroyMore) {
+    class Chain : public Behaviour {
+    public:
+        GameObject* next = nullptr;
+        void OnDestroy() override { Destroy(next); }
+    };
+    GameObject* first = GameObject::Create("first");
+    GameObject* second = GameObject::Create("second");
+    Ref<GameObject> secondRef(second);
+    first->AddComponent<Chain>()->next = second;
+    Destroy(first);
+    world.Frame();
+    EXPECT_FALSE(secondRef);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyFollowsGameTime) {
+    Ref<GameObject> object(GameObject::Create("debris"));
+    Destroy(object.get(), 1.0f);
+    world.Run(0.9);
+    EXPECT_TRUE(object);
+    Time::SetTimeScale(0);
+    world.Run(5);
+    EXPECT_TRUE(object);
+    Time::SetTimeScale(1);
+    world.Run(0.2);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(LifecycleTest, LookupsWalkChildrenAndParents) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* middle = GameObject::Create("middle", root);
+    GameObject* leaf = GameObject::Create("leaf", middle);
+    auto* onLeaf = leaf->AddComponent<Recorder>();
+    auto* onRoot = root->AddComponent<NeedsSibling>();
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), onLeaf);
+    EXPECT_EQ(leaf->GetComponentInParent<NeedsSibling>(), onRoot);
+    EXPECT_EQ(root->FindChild("middle/leaf"), leaf);
+    EXPECT_EQ(root->FindChild("leaf"), nullptr);
+    middle->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), onLeaf);
+    EXPECT_EQ(GameObject::Find("leaf"), nullptr);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Recorder>(true), onLeaf);
+}
+
+TEST_F(LifecycleTest, RefsOfAnEarlierRunStayEmpty) {
+    Ref<GameObject> stale;
+    {
+        testing_support::TestWorld first;
+        stale = GameObject::Create("old");
+    }
+    testing_support::TestWorld second;
+    for (int i = 0; i < 10; ++i) GameObject::Create("new");
+    EXPECT_FALSE(stale);
+}
+
+TEST_F(LifecycleTest, ChildKeepsWorldPlaceWhenReparented) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform()->SetPosition({10, 0, 0});
+    parent->transform()->SetEulerAngles({0, 90, 0});
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetPosition({10, 0, 5});
+    child->SetParent(parent);
+    EXPECT_NEAR(child->transform()->localPosition().x, -5, 1e-4);
+    EXPECT_NEAR(child->transform()->position().z, 5, 1e-4);
+    // A quarter turn about y takes forward to the right.
+    EXPECT_NEAR(parent->transform()->forward().x, 1, 1e-5);
+}
+
+}  // namespace

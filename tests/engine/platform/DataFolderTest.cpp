@@ -1,0 +1,73 @@
+#include "engine/platform/DataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "TempFolder.h"
+#include "engine/core/Debug.h"
+
+namespace engine {
+namespace {
+
+// Sets or clears an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        Set(value);
+    }
+    ~ScopedEnv() { Set(old_ ? old_->c_str() : nullptr); }
+
+private:
+    void Set(const char* value) {
+        if (value != nullptr) {
+            setenv(name_, value, 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataFolderTest, DefaultFollowsXdgThenHomeThenTheWorkingFolder) {
+    struct Case {
+        const char* dataHome;
+        const char* home;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {"/data", "/home/player", "/data/vorgan"},
+        {"relative/data", "/home/player", "/home/player/.local/share/vorgan"},
+        {"", "/home/player", "/home/player/.local/share/vorgan"},
+        {nullptr, "/home/player", "/home/player/.local/share/vorgan"},
+        {nullptr, nullptr, "./vorgan-data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.string());
+        ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(DefaultDataFolder(), c.expected);
+    }
+}
+
+TEST(DataFolderTest, EnsureFolderCreatesParentsAndFailsOnAFile) {
+    tests::TempFolder folder;
+    folder.Write("taken", "a file");
+
+    EXPECT_TRUE(EnsureFolder(folder / "a" / "b"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "a" / "b"));
+    EXPECT_TRUE(EnsureFolder(folder / "a" / "b"));
+
+    LogCapture log;
+    EXPECT_FALSE(EnsureFolder(folder / "taken"));
+    EXPECT_FALSE(EnsureFolder(folder / "taken" / "inner"));
+    EXPECT_EQ(log.Count((folder / "taken").string()), 2);
+}
+
+}  // namespace
+}  // namespace engine

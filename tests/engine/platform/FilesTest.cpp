@@ -1,0 +1,94 @@
+#include "engine/platform/Files.h"
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "engine/core/Debug.h"
+
+namespace engine {
+namespace {
+
+using Names = std::set<std::string>;
+
+TEST(FilesTest, AtomicWriteReplacesContentAndLeavesNoTemporaryFile) {
+    tests::TempFolder folder;
+    const auto file = folder / "save" / "state.json";
+    const std::string binary("a\0b\r\n\xff", 6);
+
+    ASSERT_TRUE(Files::WriteAllTextAtomic(file, "first version, rather long"));
+    ASSERT_TRUE(Files::WriteAllTextAtomic(file, binary));
+
+    EXPECT_EQ(folder.Read(file), binary);
+    EXPECT_EQ(Files::ReadAllText(file), binary);
+    EXPECT_EQ(folder.Names(), Names{"save"});
+    EXPECT_EQ(tests::TempFolder::NamesIn(file.parent_path()), Names{"state.json"});
+}
+
+TEST(FilesTest, FailedWriteKeepsTheOldFileRemovesTheTemporaryAndLogsOnce) {
+    tests::TempFolder folder;
+    // A name so long that the temporary file beside it cannot be created.
+    const std::string longName(250, 'x');
+    folder.Write(longName, "old");
+    folder.Write("plain-file", "not a folder");
+    std::filesystem::create_directory(folder / "a-folder");
+
+    for (const auto& target :
+         {folder / longName, folder / "plain-file" / "state.json", folder / "a-folder"}) {
+        SCOPED_TRACE(target.string());
+        LogCapture log;
+        EXPECT_FALSE(Files::WriteAllTextAtomic(target, "new"));
+        const auto lines = log.Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].level, LogLevel::Error);
+        EXPECT_NE(lines[0].text.find(target.string()), std::string::npos);
+    }
+
+    EXPECT_EQ(folder.Read(longName), "old");
+    EXPECT_EQ(folder.Read("plain-file"), "not a folder");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "a-folder"));
+    EXPECT_EQ(folder.Names(), (Names{longName, "plain-file", "a-folder"}));
+}
+
+TEST(FilesTest, ReadAllTextIsEmptyForMissingFilesAndFoldersWithoutLogging) {
+    tests::TempFolder folder;
+    LogCapture log;
+    EXPECT_EQ(Files::ReadAllText(folder / "missing.json"), std::nullopt);
+    EXPECT_EQ(Files::ReadAllText(folder.path()), std::nullopt);
+    EXPECT_TRUE(log.Empty());
+}
+
+TEST(FilesTest, DeleteIsTrueOnceTheFileIsGone) {
+    tests::TempFolder folder;
+    folder.Write("state.json", "{}");
+
+    EXPECT_TRUE(Files::Exists(folder / "state.json"));
+    EXPECT_TRUE(Files::Delete(folder / "state.json"));
+    EXPECT_FALSE(Files::Exists(folder / "state.json"));
+    EXPECT_TRUE(Files::Delete(folder / "state.json"));
+}
+
+TEST(FilesTest, KeepCopyTakesTheFirstFreeNumberAndNeverOverwrites) {
+    tests::TempFolder folder;
+    folder.Write("state.json", "damaged one");
+    folder.Write("state.damaged-2.json", "kept earlier");
+
+    EXPECT_EQ(Files::KeepCopy(folder / "state.json", "damaged"), folder / "state.damaged-1.json");
+    folder.Write("state.json", "damaged two");
+    EXPECT_EQ(Files::KeepCopy(folder / "state.json", "damaged"), folder / "state.damaged-3.json");
+
+    EXPECT_EQ(folder.Read("state.json"), "damaged two");
+    EXPECT_EQ(folder.Read("state.damaged-1.json"), "damaged one");
+    EXPECT_EQ(folder.Read("state.damaged-2.json"), "kept earlier");
+    EXPECT_EQ(folder.Read("state.damaged-3.json"), "damaged two");
+}
+
+TEST(FilesTest, KeepCopyOfAMissingFileFails) {
+    tests::TempFolder folder;
+    LogCapture log;
+    EXPECT_EQ(Files::KeepCopy(folder / "missing.json", "damaged"), std::nullopt);
+    EXPECT_TRUE(log.Contains("missing.json"));
+    EXPECT_EQ(folder.Names(), Names{});
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/Analytics.h"
+
+namespace testing_support {
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder() {
+        static std::atomic<int> counter{0};
+        path_ = std::filesystem::temp_directory_path() /
+                ("vorgan-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A runtime on a temporary data folder whose analytics stay in memory.
+struct TestWorld {
+    explicit TestWorld(uint32_t seed = 1) : runtime(Options(folder, analytics, seed)) {}
+
+    static engine::RuntimeOptions Options(const TempFolder& folder,
+                                          const std::shared_ptr<engine::MemoryAnalyticsSink>& analytics,
+                                          uint32_t seed) {
+        engine::RuntimeOptions options;
+        options.dataFolder = folder.path();
+        options.analytics = analytics;
+        options.seed = seed;
+        return options;
+    }
+
+    // Ticks whole frames of 1/60 s until `seconds` of real time have passed.
+    void Run(double seconds) { runtime.RunFor(seconds); }
+    void Frame() { runtime.Tick(); }
+
+    TempFolder folder;
+    std::shared_ptr<engine::MemoryAnalyticsSink> analytics = std::make_shared<engine::MemoryAnalyticsSink>();
+    engine::Runtime runtime;
+};
+
+}  // namespace testing_support
