@@ -32,15 +32,18 @@ private:
     std::filesystem::path path_;
 };
 
-// A runtime on a temporary data folder whose analytics stay in memory.
+// A runtime whose analytics stay in memory, on a temporary data folder of its own unless it is given
+// one (several launches on one folder are several TestWorlds in turn).
 struct TestWorld {
-    explicit TestWorld(uint32_t seed = 1) : runtime(Options(folder, analytics, seed)) {}
+    explicit TestWorld(std::filesystem::path dataFolder = {}, uint32_t seed = 1)
+        : dataFolder(dataFolder.empty() ? ownFolder.path() : std::move(dataFolder)),
+          runtime(Options(this->dataFolder, analytics, seed)) {}
 
-    static engine::RuntimeOptions Options(const TempFolder& folder,
+    static engine::RuntimeOptions Options(const std::filesystem::path& folder,
                                           const std::shared_ptr<engine::MemoryAnalyticsSink>& analytics,
                                           uint32_t seed) {
         engine::RuntimeOptions options;
-        options.dataFolder = folder.path();
+        options.dataFolder = folder;
         options.analytics = analytics;
         options.seed = seed;
         return options;
@@ -50,7 +53,8 @@ struct TestWorld {
     void Run(double seconds) { runtime.RunFor(seconds); }
     void Frame() { runtime.Tick(); }
 
-    TempFolder folder;
+    TempFolder ownFolder;
+    std::filesystem::path dataFolder;
     std::shared_ptr<engine::MemoryAnalyticsSink> analytics = std::make_shared<engine::MemoryAnalyticsSink>();
     engine::Runtime runtime;
 };

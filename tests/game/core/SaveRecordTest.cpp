@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/Files.h"
+#include "support/RootObject.h"
+#include "support/TestWorld.h"
+
+using namespace Marnivo;
+using testing_support::MakeRootObject;
+using testing_support::RootData;
+using testing_support::TempFolder;
+using testing_support::TestWorld;
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// One launch of the game on a data folder: the root object comes to life and runs its first frame.
+struct Launch {
+    explicit Launch(const std::filesystem::path& folder, const RootData& data = {}) : world(folder) {
+        MakeRootObject(data);
+        world.Frame();
+    }
+    PersistentDataManager& record() { return *PersistentDataManager::Instance(); }
+    TestWorld world;
+};
+
+class SaveRecordTest : public ::testing::Test {
+protected:
+    std::filesystem::path StateFile() const { return folder.path() / "state.json"; }
+    TempFolder folder;
+};
+
+TEST_F(SaveRecordTest, FirstLaunchWritesTheFreshRecordInTheFileFormat) {
+    RootData data;
+    data.levels = RootData::DefaultLevels(1);
+    data.levels[0].unlocked = true;
+    data.monsters.resize(1);
+    Launch launch(folder.path(), data);
+    EXPECT_EQ(ReadFile(StateFile()),
+              R"({"coinCount":0,"rageCount":1,"firebreathCount":3,"timesLaunched":0,"soundMuted":false,)"
+              R"("levelData":[{"unlocked":true,"freeplay":false,"starsEarned":[false,false,false,false,false],)"
+              R"("starsEarnedHM1":[false,false,false,false,false],"starsEarnedHM2":[false,false,false,false,false],)"
+              R"("enemyStarEarned":false,"enemyStarEarnedHM1":false,"enemyStarEarnedHM2":false}],)"
+              R"("vorganStats":{"magnetLevel":0,"speedLevel":0,"firebreathLevel":0,"rageLevel":0,"hpLevel":0,)"
+              R"("timerLevel":0,"hpRefillLevel":0},"dailyReward":{"lastRewardClaimedTime":"","rewardsInRow":0,)"
+              R"("daysRewarded":0},"persistentMonsterData":[{"unlocked":true}],"version_2_0_0":true,)"
+              R"("selectedMonster":0,"askedRateUs":false,"askedRateUsCount":0,"controls":1,"reviveCount":0})");
+    const engine::AnalyticsEvent* start = launch.world.analytics->Last("game_start");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(std::get<int32_t>(*start->Find("rage_count")), 1);
+    EXPECT_EQ(std::get<int32_t>(*start->Find("firebreath_count")), 3);
+}
+
+TEST_F(SaveRecordTest, LaterLaunchesCountAndKeepTheFilesValues) {
+    { Launch first(folder.path()); }
+    {
+        Launch second(folder.path());
+        second.record().coinCount = 77;
+        second.record().Save();
+        EXPECT_EQ(second.record().timesLaunched, 1);
+    }
+    Launch third(folder.path());
+    EXPECT_EQ(third.record().timesLaunched, 2);
+    EXPECT_EQ(third.record().coinCount, 77);  // no version bonus: the flag was set at the first launch
+    // Start-up itself does not save the count; only the next save writes it.
+    EXPECT_NE(ReadFile(StateFile()).find(R"("timesLaunched":1)"), std::string::npos);
+}
+
+TEST_F(SaveRecordTest, VersionBonusGoesOnceToRecordsFromOlderVersions) {
+    struct Case {
+        int timesLaunchedInFile;
+        int expectedCoins;
+    };
+    for (const Case& c : {Case{0, 10}, Case{1, 5010}, Case{4, 5010}}) {
+        WriteFile(StateFile(), R"({"coinCount":10,"timesLaunched":)" + std::to_string(c.timesLaunchedInFile) + "}");
+        {
+            Launch launch(folder.path());
+            EXPECT_EQ(launch.record().coinCount, c.expectedCoins) << c.timesLaunchedInFile;
+            EXPECT_TRUE(launch.record().version_2_0_0);
+        }
+        Launch again(folder.path());
+        EXPECT_EQ(again.record().coinCount, c.expectedCoins);
+    }
+}
+
+TEST_F(SaveRecordTest, OldFilesAndChangedCataloguesAreCompleted) {
+    // Written before the hard modes existed, with one level more than the catalogue has now.
+    WriteFile(StateFile(),
+              R"({"levelData":[{"unlocked":true,"starsEarned":[true,false,true]},{"unlocked":true},)"
+              R"({"unlocked":true},{"unlocked":true}],"persistentMonsterData":[{"unlocked":true}],"oldKey":5})");
+    RootData data;  // three levels, three monsters
+    Launch launch(folder.path(), data);
+    PersistentDataManager& record = launch.record();
+    ASSERT_EQ(record.levelData.size(), 3u);
+    EXPECT_EQ(record.levelData[0].starsEarned, (std::vector<bool>{true, false, true}));  // kept as read
+    EXPECT_EQ(record.levelData[0].starsEarnedHM1, std::vector<bool>(5, false));
+    EXPECT_EQ(record.GetStarsCount(), 2);
+    ASSERT_EQ(record.persistentMonsterData.size(), 3u);
+    EXPECT_FALSE(record.persistentMonsterData[1].unlocked);  // the roster grew: new monsters wait for the map
+    record.Save();
+    EXPECT_EQ(ReadFile(StateFile()).find("oldKey"), std::string::npos);
+}
+
+TEST_F(SaveRecordTest, DamagedFilesNeverStopTheGameAndAreKept) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"truncated", R"({"coinCount":120,"rageCount":2,"levelData":[{"unlo)"},
+        {"not JSON", "this is not a save file"},
+        {"wrong types", R"({"coinCount":"lots","rageCount":2})"},
+        {"not an object", "[1,2,3]"},
+        {"wrong element", R"({"levelData":[5]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder own;
+        WriteFile(own.path() / "state.json", c.text);
+        engine::LogCapture log;
+        Launch launch(own.path());
+        EXPECT_TRUE(log.Contains("Persistent data corrupted"));
+        EXPECT_EQ(ReadFile(own.path() / "state.damaged-1.json"), c.text);
+        EXPECT_TRUE(log.Contains("state.damaged-1.json"));
+        // Counted as an existing save: no fresh-record values, nothing half-applied.
+        EXPECT_EQ(launch.record().rageCount, 0);
+        EXPECT_EQ(launch.record().timesLaunched, 1);
+        EXPECT_EQ(launch.record().levelData.size(), 3u);
+        EXPECT_FALSE(launch.record().levelData[0].unlocked);
+    }
+}
+
+TEST_F(SaveRecordTest, AnUnreadableFileIsReportedAsMissing) {
+    std::filesystem::create_directory(StateFile());  // exists, but cannot be read as a file
+    engine::LogCapture log;
+    Launch launch(folder.path());
+    EXPECT_TRUE(log.Contains("Persistent data missing"));
+    EXPECT_EQ(launch.record().timesLaunched, 1);
+}
+
+TEST_F(SaveRecordTest, OutOfRangeValuesFromDiskStayInBounds) {
+    WriteFile(StateFile(),
+              R"({"coinCount":-50,"selectedMonster":7,"controls":9,"vorganStats":{"speedLevel":-3},)"
+              R"("levelData":[{"starsEarned":[true,true,true,true,true,true,true],"starsEarnedHM1":[true],)"
+              R"("starsEarnedHM2":[]}],"version_2_0_0":true})");
+    engine::LogCapture log;
+    Launch launch(folder.path());
+    PersistentDataManager& record = launch.record();
+    EXPECT_EQ(record.coinCount, 0);
+    EXPECT_EQ(record.controls, Controls::Swipe);
+    EXPECT_EQ(record.vorganStats.speedLevel, 0);
+    EXPECT_EQ(record.GetStarsCount(), 8);  // seven flags, one in hard1, the missing ones read false
+    EXPECT_EQ(GameManager::gm->GetMonsterSettings(), &GameManager::gm->monsterData[0]);
+    EXPECT_TRUE(log.Contains("controls was 9"));
+}
+
+// Sets the first `stars` flags across the levels: task stars of each mode, then the enemy stars.
+void GiveStars(PersistentDataManager& record, int stars) {
+    for (PersistentLevelData& level : record.levelData) {
+        level = PersistentLevelData{};
+        for (auto* list : {&level.starsEarned, &level.starsEarnedHM1, &level.starsEarnedHM2}) {
+            for (size_t j = 0; j < list->size() && stars > 0; ++j, --stars) (*list)[j] = true;
+        }
+        for (bool* flag : {&level.enemyStarEarned, &level.enemyStarEarnedHM1, &level.enemyStarEarnedHM2}) {
+            if (stars > 0) *flag = true, --stars;
+        }
+    }
+}
+
+TEST_F(SaveRecordTest, StarsRateUsAndFirstPlay) {
+    Launch launch(folder.path());
+    PersistentDataManager& record = launch.record();
+    EXPECT_EQ(record.GetStarsCount(), 0);
+    EXPECT_TRUE(record.FirstPlayMode());
+    GiveStars(record, 18);
+    EXPECT_EQ(record.GetStarsCount(), 18);
+    EXPECT_EQ(record.levelData[1].starsEarned[0], false);  // one level holds 18
+    EXPECT_FALSE(record.FirstPlayMode());
+    GiveStars(record, 0);
+    record.levelData[0].unlocked = record.levelData[1].unlocked = true;
+    EXPECT_FALSE(record.FirstPlayMode());  // two unlocked levels
+
+    struct Case {
+        int unlockedMonsters, stars, askedCount;
+        bool asked, expected;
+    };
+    const Case cases[] = {{1, 50, 0, false, false}, {2, 14, 0, false, false}, {2, 15, 0, false, true},
+                          {2, 34, 2, false, false}, {2, 35, 2, false, true},  {3, 50, 0, true, false}};
+    for (const Case& c : cases) {
+        for (size_t i = 0; i < record.persistentMonsterData.size(); ++i) {
+            record.persistentMonsterData[i].unlocked = static_cast<int>(i) < c.unlockedMonsters;
+        }
+        GiveStars(record, c.stars);
+        record.askedRateUsCount = c.askedCount;
+        record.askedRateUs = c.asked;
+        EXPECT_EQ(record.MayShowRateUs(), c.expected) << c.unlockedMonsters << " " << c.stars << " " << c.askedCount;
+    }
+}
+
+TEST_F(SaveRecordTest, ResetReturnsStartingValuesAndKeepsTheRest) {
+    { Launch first(folder.path()); }
+    Launch launch(folder.path());
+    PersistentDataManager& record = launch.record();
+    record.coinCount = 900;
+    record.rageCount = 7;
+    record.vorganStats.hpLevel = 3;
+    record.controls = Controls::ScreenButtons;
+    record.selectedMonster = 2;
+    record.levelData[1].unlocked = true;
+    record.levelData[1].starsEarned[2] = true;
+    record.reviveCount = 4;
+    record.Save();
+
+    record.ResetSavedData();
+    EXPECT_FALSE(record.IsDataSaved());
+    record.FillInitialData();
+    EXPECT_EQ(record.coinCount, 0);
+    EXPECT_EQ(record.rageCount, 1);
+    EXPECT_EQ(record.vorganStats.hpLevel, 0);
+    EXPECT_EQ(record.controls, Controls::Swipe);
+    EXPECT_EQ(record.selectedMonster, 0);
+    EXPECT_FALSE(record.levelData[1].unlocked);
+    EXPECT_TRUE(record.levelData[1].starsEarned[2]);  // stars stay
+    EXPECT_EQ(record.reviveCount, 4);
+    EXPECT_EQ(record.timesLaunched, 1);
+    EXPECT_FALSE(record.IsDataSaved());  // written only at the next save
+}
+
+TEST_F(SaveRecordTest, AFailedSaveIsLoggedAndKeepsTheRecord) {
+    Launch launch(folder.path());
+    // Something that cannot be replaced stands where the save goes.
+    std::filesystem::remove(StateFile());
+    std::filesystem::create_directories(StateFile() / "in-the-way");
+    engine::LogCapture log;
+    launch.record().coinCount = 5;
+    launch.record().Save();
+    EXPECT_TRUE(log.Contains("Could not write file"));
+    EXPECT_TRUE(std::filesystem::is_directory(StateFile() / "in-the-way"));
+    EXPECT_EQ(launch.record().coinCount, 5);
+}
+
+}  // namespace
