@@ -268,9 +268,18 @@ void World::RunStarts() {
     for (ObjectId id : pending) {
         auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
         if (!behaviour || behaviour->started_ || !behaviour->isActiveAndEnabled()) continue;
+        if (QueuedForDestruction(*behaviour)) continue;  // gone at the end of this frame: never starts
         behaviour->started_ = true;
         behaviour->Start();
     }
+}
+
+bool World::QueuedForDestruction(const Component& component) const {
+    if (component.destroyQueued_) return true;
+    for (const GameObject* object = component.gameObject(); object; object = object->parent()) {
+        if (object->destroyQueued_) return true;
+    }
+    return false;
 }
 
 template <class Hook>

@@ -69,6 +69,7 @@ private:
     template <class Hook>
     void RunPass(bool startFirst, Hook hook);
     void Reconcile(Behaviour& behaviour);
+    bool QueuedForDestruction(const Component& component) const;
     void ReconcileSubtree(GameObject& object);
     void DestroyNow(Object& target);
     void DestroyGameObjectNow(GameObject& object);
