@@ -43,6 +43,13 @@ float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 
+Color32 Lerp(const Color32& a, const Color32& b, float t) {
+    // Written this way round so that NaN lands on 0 instead of reaching the byte conversion.
+    const float f = t > 0 ? std::min(t, 1.0f) : 0.0f;
+    const auto channel = [f](uint8_t from, uint8_t to) { return static_cast<uint8_t>(Lerp(from, to, f)); };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
     return current + std::copysign(maxDelta, target - current);

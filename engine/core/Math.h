@@ -40,6 +40,8 @@ Quaternion AngleAxis(float degrees, const Vector3& axis);
 
 float Clamp01(float value);
 float Lerp(float a, float b, float t);  // t clamped to 0..1
+// Channel by channel, each cut to a whole byte; t clamped to 0..1, an undefined t (NaN) gives a.
+Color32 Lerp(const Color32& a, const Color32& b, float t);
 float MoveTowards(float current, float target, float maxDelta);
 
 }  // namespace engine

@@ -26,10 +26,13 @@ Runtime::Runtime(RuntimeOptions options)
     settings_ = std::make_unique<Settings>(dataFolder_ / "settings.json");
     analytics_ = options.analytics ? options.analytics
                                    : std::make_shared<JsonLinesAnalyticsSink>(dataFolder_ / "analytics.jsonl");
+    adNetwork_ = std::make_unique<SimulatedAdNetwork>(options.ads);
 }
 
 Runtime::~Runtime() {
-    // Objects get their OnDisable / OnDestroy while the services still exist.
+    // The network's worker stops before its listeners (scene objects) go.
+    adNetwork_.reset();
+    // Objects get their OnDisable / OnDestroy while the other services still exist.
     world_.DestroyEverythingNow();
     coroutines_.StopEverything();
     if (current == this) current = previous_;
@@ -52,6 +55,10 @@ void Runtime::Tick(float frameDelta) {
     clock_.deltaTime = frameDelta * clock_.timeScale;
     clock_.time += clock_.deltaTime;
 
+    // Waiting for the network's worker keeps runs repeatable: whatever fell due this frame is in the
+    // queue before it is drained.
+    adNetwork_->Advance(frameDelta);
+    adNetwork_->WaitIdle();
     mainThread_.Drain();
     coroutines_.ResumeRealTimeWaits();
 

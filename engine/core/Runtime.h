@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/core/CoroutineScheduler.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
@@ -20,6 +21,7 @@ struct RuntimeOptions {
     std::filesystem::path dataFolder;        // empty: the user's data folder
     uint32_t seed = 0;
     std::shared_ptr<AnalyticsSink> analytics;  // null: JSON lines in the data folder
+    SimulatedAdSettings ads;                   // the ad network the headless game plays against
 };
 
 // One run of the game: the clock, the world, scenes, coroutines, randomness and the platform
@@ -35,7 +37,7 @@ public:
     static bool Exists();
 
     // One frame, in this order:
-    // 1. main-thread queue, real-time waits
+    // 1. ad network (its callbacks reach the main-thread queue), main-thread queue, real-time waits
     // 2. fixed steps (FixedUpdate) as the scaled time allows
     // 3. Start, then Update
     // 4. game-time, next-frame and predicate waits
@@ -52,6 +54,8 @@ public:
     MainThreadQueue& mainThread() { return mainThread_; }
     Settings& settings() { return *settings_; }
     AnalyticsSink& analytics() { return *analytics_; }
+    AdvertisingSdk& ads() { return *adNetwork_; }
+    SimulatedAdNetwork& adNetwork() { return *adNetwork_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
 private:
@@ -64,6 +68,7 @@ private:
     SceneManager scenes_;
     std::unique_ptr<Settings> settings_;
     std::shared_ptr<AnalyticsSink> analytics_;
+    std::unique_ptr<SimulatedAdNetwork> adNetwork_;
     double fixedAccumulator_ = 0;
     Runtime* previous_ = nullptr;
 };

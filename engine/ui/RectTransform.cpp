@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition - sizeDelta * pivot;
+}
 
-Vector2 RectTransform::offsetMax() const { return anchoredPosition + sizeDelta * (Vector2{1, 1} - pivot); }
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition + sizeDelta * (Vector2{1, 1} - pivot);
+}
 
 void RectTransform::SetOffsetMin(const Vector2& offset) {
     const Vector2 change = offset - offsetMin();

@@ -20,9 +20,15 @@ StaticReset reset([] { state = ScreenState{}; });
 
 }  // namespace
 
-int32_t Screen::width() { return state.width; }
-int32_t Screen::height() { return state.height; }
-Rect Screen::safeArea() { return state.safeArea; }
+int32_t Screen::width() {
+    return state.width;
+}
+int32_t Screen::height() {
+    return state.height;
+}
+Rect Screen::safeArea() {
+    return state.safeArea;
+}
 
 void Screen::SetResolution(int32_t width, int32_t height) {
     if (width <= 0 || height <= 0) {

@@ -8,6 +8,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/PersistentDataManager.h"
 #include "game/core/UpgradesManager.h"
+#include "game/services/AdManager.h"
 #include "game/services/SoundManager.h"
 
 namespace testing_support {
@@ -20,6 +21,7 @@ struct RootData {
     Marnivo::HelperUpgradeStruct speedUpgrade{{1.0f, 1.2f, 1.4f}, {100, 200}};
     Marnivo::HelperUpgradeStruct magnetUpgrade{{3, 4, 5}, {50, 60}};
     Marnivo::HelperUpgradeStruct magnetAccelUpgrade{{10, 20, 30}, {}};
+    Marnivo::HelperUpgradeStruct timerUpgrade;
 
     static std::vector<Marnivo::Level> DefaultLevels(int count) {
         std::vector<Marnivo::Level> levels(count);
@@ -53,7 +55,9 @@ inline engine::GameObject* MakeRootObject(const RootData& data) {
     upgrades->speedUpgrade = data.speedUpgrade;
     upgrades->magnetUpgrade = data.magnetUpgrade;
     upgrades->magnetAccelUpgrade = data.magnetAccelUpgrade;
+    upgrades->timerUpgrade = data.timerUpgrade;
     root->AddComponent<Marnivo::SoundManager>()->sounds = data.sounds;
+    root->AddComponent<Marnivo::AdManager>();
     return root;
 }
 

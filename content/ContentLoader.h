@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/GameContent.h"
+
+namespace Marnivo {
+
+// One problem found in the content: the file (name within the folder), the field path and what is wrong.
+struct ContentError {
+    std::string file;     // "levels.json"
+    std::string path;     // "levels[3].tasks[0].type"; empty for the file as a whole
+    std::string message;  // "unknown task type \"Carz\""
+};
+
+// "file: path: message", or "file: message" for the file as a whole.
+std::string ToString(const ContentError& error);
+
+struct ContentLoadResult {
+    std::optional<GameContent> content;  // set only when there are no errors
+    std::vector<ContentError> errors;    // every problem found, in file order
+
+    bool ok() const { return content.has_value() && errors.empty(); }
+};
+
+// Reads and checks game.json, monsters.json, levels.json, upgrades.json and sounds.json in `folder`.
+// Never throws: damaged or missing files come back as errors.
+ContentLoadResult LoadContent(const std::filesystem::path& folder);
+
+}  // namespace Marnivo

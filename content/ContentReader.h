@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/ContentLoader.h"
+
+namespace Marnivo {
+
+using ContentJson = nlohmann::ordered_json;
+
+// The range a number must lie in; every number must also fit its type (32-bit int, finite float).
+enum class Bound { any, nonNegative, positive, unitInterval };
+
+// Reads one content file and its values, adding an error with the field path for every problem found.
+// Each read returns whether the value was taken; on false the field keeps what it had.
+class ContentReader {
+public:
+    ContentReader(std::string file, std::vector<ContentError>& errors);
+
+    // Parses the file in `folder`; false (with an error) when it is missing, not JSON or not an object.
+    // Duplicate keys, which JSON would silently collapse, are errors too.
+    bool Open(const std::filesystem::path& folder);
+    const ContentJson& root() const { return root_; }
+    const std::string& file() const { return file_; }
+
+    void Error(std::string path, std::string message);
+
+    bool Read(const ContentJson& value, const std::string& path, int32_t& out, Bound bound = Bound::any);
+    bool Read(const ContentJson& value, const std::string& path, float& out, Bound bound = Bound::any);
+    bool Read(const ContentJson& value, const std::string& path, bool& out);
+    bool Read(const ContentJson& value, const std::string& path, std::string& out);  // non-empty text
+    bool IsList(const ContentJson& value, const std::string& path);
+    bool IsObject(const ContentJson& value, const std::string& path);
+
+private:
+    std::string file_;
+    std::vector<ContentError>& errors_;
+    ContentJson root_;
+};
+
+// The fields of one JSON object. Every key asked for is marked known; Finish reports the others,
+// which are usually typos.
+class ContentObject {
+public:
+    ContentObject(ContentReader& reader, const ContentJson& value, std::string path);
+
+    explicit operator bool() const { return object_ != nullptr; }
+    std::string PathOf(std::string_view key) const;
+    bool Has(const char* key) const;
+
+    // A required field: "missing" when absent.
+    template <class T>
+    bool Read(const char* key, T& out) {
+        const ContentJson* value = Get(key);
+        return value && reader_.Read(*value, PathOf(key), out);
+    }
+    template <class T>
+    bool Read(const char* key, T& out, Bound bound) {
+        const ContentJson* value = Get(key);
+        return value && reader_.Read(*value, PathOf(key), out, bound);
+    }
+    // A required field as it stands in the file; null (with an error) when absent.
+    const ContentJson* Get(const char* key);
+    // A required list field; null (with an error) when absent or not a list.
+    const ContentJson* List(const char* key);
+
+    void Finish();
+
+private:
+    ContentReader& reader_;
+    const ContentJson* object_ = nullptr;
+    std::string path_;
+    std::set<std::string, std::less<>> known_;
+};
+
+// "levels" + 3 -> "levels[3]".
+std::string ElementPath(const std::string& path, size_t index);
+
+// A value as it reads in the file ("\"Carz\"", "-1", "2.5"), or its kind for lists and objects.
+std::string Describe(const ContentJson& value);
+
+}  // namespace Marnivo

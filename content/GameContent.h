@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "game/core/HelperUpgradeStruct.h"
+#include "game/core/Level.h"
+#include "game/core/MonsterSettings.h"
+#include "game/services/Sound.h"
+
+namespace Marnivo {
+
+// Everything the game is configured with, as read and checked from one content folder.
+struct GameContent {
+    std::filesystem::path folder;  // where it was read from
+
+    std::vector<MonsterSettings> monsters;  // the roster; index = monster index
+    std::vector<Level> levels;              // the catalogue; index = level index
+
+    // A fresh record's starting counts, and enemies left out of every level's count.
+    int32_t initialCoinCount = 0;
+    int32_t initialRageCount = 1;
+    int32_t initialFirebreathCount = 3;
+    int32_t enemiesSubtract = 0;
+
+    HelperUpgradeStruct firebreathUpgrade;
+    HelperUpgradeStruct magnetUpgrade;
+    HelperUpgradeStruct magnetAccelUpgrade;
+    HelperUpgradeStruct rageUpgrade;
+    HelperUpgradeStruct speedUpgrade;
+    HelperUpgradeStruct timerUpgrade;
+    HelperUpgradeStruct hpUpgrade;
+    HelperUpgradeStruct hpStartUpgrade;
+    HelperUpgradeStruct hpRefillUpgrade;
+
+    std::vector<Sound> sounds;
+
+    int32_t cheatUnlockThreshold = 10;  // taps on the hidden cheat button that switch cheat mode on
+};
+
+}  // namespace Marnivo

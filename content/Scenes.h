@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "content/GameContent.h"
+
+namespace engine {
+class SceneManager;
+}
+
+namespace Marnivo {
+
+// The scene the game opens with.
+inline constexpr const char* kFirstScene = "Boot";
+
+// The game's own scenes; every other scene is a level, named by its catalogue entry.
+bool IsFixedScene(std::string_view name);
+// The scenes of the start-up flow, before it arrives at the map or a level.
+bool IsStartUpScene(std::string_view name);
+
+// Registers every scene of the game, each built from the content.
+void RegisterScenes(engine::SceneManager& scenes, std::shared_ptr<const GameContent> content);
+
+}  // namespace Marnivo

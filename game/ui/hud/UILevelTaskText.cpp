@@ -1,0 +1,7 @@
+#include "game/ui/hud/UILevelTaskText.h"
+
+namespace Marnivo {
+
+void UILevelTaskText::ShowEnemiesTask() { showingEnemiesTask_ = true; }
+
+}  // namespace Marnivo
