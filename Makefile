@@ -1,7 +1,11 @@
 # The two commands a fresh machine needs: `make run` and `make test`.
 ARGS ?= start
 
-.PHONY: run test bench bootstrap release asan format
+# The headless game plays against a simulated ad network, for which a key only has to be well formed.
+# A deployment sets its own in the environment.
+DEV_AD_APP_KEY := 0123456789abcdef0123456789abcdef0123456789abcdef
+
+.PHONY: run test bench bootstrap release asan tsan format
 
 bootstrap:
 	@scripts/bootstrap
@@ -11,14 +15,21 @@ release: bootstrap
 	cmake --build --preset release
 
 run: release
-	./build/release/app/vorgan $(ARGS)
+	VORGAN_AD_APP_KEY=$${VORGAN_AD_APP_KEY:-$(DEV_AD_APP_KEY)} ./build/release/app/vorgan $(ARGS)
 
 asan: bootstrap
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
 
-test: asan
+tsan: bootstrap
+	cmake --preset tsan >/dev/null
+	cmake --build --preset tsan
+
+# Every test under AddressSanitizer and UndefinedBehaviorSanitizer, then again under ThreadSanitizer
+# (the ad network calls back from its own thread).
+test: asan tsan
 	ctest --preset asan
+	ctest --preset tsan
 
 bench: bootstrap
 	cmake --preset bench >/dev/null

@@ -20,7 +20,8 @@ bool ParseViewer(const std::string& name, engine::AdViewerBehaviour& viewer) {
 namespace {
 
 void ReadKind(const nlohmann::json& json, const char* key, engine::SimulatedAdKindSettings& kind) {
-    if (!json.contains(key)) return;
+    if (!json.contains(key))
+        return;
     const nlohmann::json& entry = json.at(key);
     kind.fillRate = entry.value("fillRate", kind.fillRate);
     kind.loadDelay = entry.value("loadDelay", kind.loadDelay);
@@ -35,7 +36,8 @@ void ReadKind(const nlohmann::json& json, const char* key, engine::SimulatedAdKi
 engine::SimulatedAdSettings ReadAdSettings(const std::filesystem::path& dataFolder, std::string& error) {
     engine::SimulatedAdSettings settings;
     const auto text = engine::Files::ReadAllText(dataFolder / "ads.json");
-    if (!text) return settings;
+    if (!text)
+        return settings;
     try {
         const nlohmann::json json = nlohmann::json::parse(*text);
         engine::SimulatedAdSettings read = settings;

@@ -7,10 +7,13 @@
 
 namespace vorgan {
 
-std::filesystem::path BundledContentFolder() { return VORGAN_CONTENT_DIR; }
+std::filesystem::path BundledContentFolder() {
+    return VORGAN_CONTENT_DIR;
+}
 
 std::unique_ptr<GameSession> GameSession::Open(const SessionOptions& options, std::ostream& errors) {
-    const std::filesystem::path folder = options.contentFolder.empty() ? BundledContentFolder() : options.contentFolder;
+    const std::filesystem::path folder =
+        options.contentFolder.empty() ? BundledContentFolder() : options.contentFolder;
     Marnivo::ContentLoadResult loaded = Marnivo::LoadContent(folder);
     if (!loaded.ok()) {
         for (const Marnivo::ContentError& error : loaded.errors) errors << Marnivo::ToString(error) << "\n";
@@ -39,7 +42,8 @@ constexpr double kMaxLaunchSeconds = 120;  // real time the start-up flow may ta
 bool GameSession::Launch() {
     runtime_->scenes().LoadScene(Marnivo::kFirstScene);
     const double deadline = runtime_->clock().unscaledTime + kMaxLaunchSeconds;
-    while (Marnivo::IsStartUpScene(runtime_->scenes().activeSceneName()) && runtime_->clock().unscaledTime < deadline) {
+    while (Marnivo::IsStartUpScene(runtime_->scenes().activeSceneName()) &&
+           runtime_->clock().unscaledTime < deadline) {
         runtime_->Tick();
     }
     runtime_->Tick();  // the screen it arrived at starts

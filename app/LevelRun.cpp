@@ -21,7 +21,8 @@ constexpr double kMaxLoadSeconds = 60;  // real time a level's loading screen ma
 template <class Window>
 bool WindowOpen() {
     for (Window* window : engine::FindObjectsOfType<Window>(true)) {
-        if (window->IsActive()) return true;
+        if (window->IsActive())
+            return true;
     }
     return false;
 }
@@ -55,23 +56,30 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         out << "scene: " << name << "\n";
     });
 
-    if (!session.Launch()) return outcome;
+    if (!session.Launch())
+        return outcome;
     Marnivo::LevelManager* levels = Marnivo::LevelManager::Instance();
-    if (!levels) return outcome;
+    if (!levels)
+        return outcome;
     Marnivo::LevelDataClass::levelMode = options.mode;
-    if (!levels->LoadLevel(options.level)) return outcome;
+    const size_t scenesBefore = outcome.scenes.size();
+    if (!levels->LoadLevel(options.level))
+        return outcome;
     const std::string levelScene = levels->GetCurrentLevel().name;
+    // The start-up flow may have arrived in this very level: wait for it to come in again.
+    auto arrived = [&] {
+        return outcome.scenes.size() > scenesBefore && outcome.scenes.back() == levelScene;
+    };
     const double loadDeadline = runtime.clock().unscaledTime + kMaxLoadSeconds;
-    while (runtime.scenes().activeSceneName() != levelScene && runtime.clock().unscaledTime < loadDeadline) {
-        runtime.Tick();
-    }
-    if (runtime.scenes().activeSceneName() != levelScene) return outcome;
+    while (!arrived() && runtime.clock().unscaledTime < loadDeadline) runtime.Tick();
+    if (!arrived())
+        return outcome;
     outcome.started = true;
 
     const double start = runtime.clock().time;
     const double limit = options.maxMinutes * 60;
     double nextPrint = 1;
-    bool hadTimer = false;
+    bool hadTimer = static_cast<bool>(Marnivo::UITimerController::instance);
     while (true) {
         runtime.Tick();
         outcome.gameTime = runtime.clock().time - start;
@@ -81,23 +89,28 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
             out << "  " << static_cast<int>(std::floor(outcome.gameTime)) << "s " << TimerLabel() << "\n";
             nextPrint = std::floor(outcome.gameTime) + 1;
         }
-        if (timerThere) outcome.timerLabel = TimerLabel();
+        if (timerThere)
+            outcome.timerLabel = TimerLabel();
         outcome.won = WindowOpen<Marnivo::UIIngameWin>();
         const bool lost = WindowOpen<Marnivo::UIIngameLose>();
         const bool noTimedEnd = hadTimer && !timerThere;  // free play removed its countdown
         if (outcome.won || lost || noTimedEnd) {
             outcome.ended = true;
-            if (noTimedEnd) out << "free play: no countdown, the level has no timed end\n";
+            if (noTimedEnd)
+                out << "free play: no countdown, the level has no timed end\n";
             break;
         }
         if (outcome.gameTime >= limit) {
             outcome.timedOut = true;
-            out << "the level had not ended after " << options.maxMinutes << " minutes of game time; stopped\n";
+            out << "the level had not ended after " << options.maxMinutes
+                << " minutes of game time; stopped\n";
             break;
         }
     }
-    out << (outcome.won ? "level won" : outcome.ended ? "level over" : "level not finished") << " after "
-        << outcome.gameTime << " s of game time\n";
+    out << (outcome.won     ? "level won"
+            : outcome.ended ? "level over"
+                            : "level not finished")
+        << " after " << outcome.gameTime << " s of game time\n";
     return outcome;
 }
 

@@ -21,11 +21,14 @@ namespace {
 
 int Start(const SessionOptions& options) {
     auto session = GameSession::Open(options, std::cerr);
-    if (!session) return 1;
-    session->runtime().scenes().sceneLoaded.Add([](const std::string& name) { std::cout << "scene: " << name << "\n"; });
+    if (!session)
+        return 1;
+    session->runtime().scenes().sceneLoaded.Add(
+        [](const std::string& name) { std::cout << "scene: " << name << "\n"; });
     session->Launch();
     Marnivo::PersistentDataManager* record = Marnivo::PersistentDataManager::Instance();
-    if (!record) return 1;
+    if (!record)
+        return 1;
     std::cout << "vorgan started (data folder " << session->runtime().dataFolder().string() << ")\n"
               << DescribeRecord(*record, session->content());
     return 0;
@@ -37,9 +40,11 @@ std::filesystem::path DataFolderOf(const SessionOptions& options) {
 
 int Play(const SessionOptions& options, const PlayOptions& play, const std::string& summaryFile) {
     auto session = GameSession::Open(options, std::cerr);
-    if (!session) return 1;
+    if (!session)
+        return 1;
     const PlayOutcome outcome = PlayLevel(*session, play, std::cout);
-    if (!summaryFile.empty() && !engine::Files::WriteAllTextAtomic(summaryFile, outcome.ToJson() + "\n")) return 1;
+    if (!summaryFile.empty() && !engine::Files::WriteAllTextAtomic(summaryFile, outcome.ToJson() + "\n"))
+        return 1;
     if (!outcome.started) {
         std::cerr << "level " << play.level << " could not be started\n";
         return 1;
@@ -71,13 +76,16 @@ int ShowSave(const SessionOptions& options) {
 // The map screen's reset: the file goes, the record takes its starting values (saved at the next save).
 int ResetSave(const SessionOptions& options) {
     auto session = GameSession::Open(options, std::cerr);
-    if (!session) return 1;
+    if (!session)
+        return 1;
     session->Launch();
     Marnivo::PersistentDataManager* record = Marnivo::PersistentDataManager::Instance();
-    if (!record) return 1;
+    if (!record)
+        return 1;
     record->ResetSavedData();
     record->FillInitialData();
-    std::cout << "Progress reset; no save file until the game saves again\n" << DescribeRecord(*record, session->content());
+    std::cout << "Progress reset; no save file until the game saves again\n"
+              << DescribeRecord(*record, session->content());
     return 0;
 }
 
@@ -103,9 +111,11 @@ int RunProgram(int argc, char** argv) {
     SessionOptions options;
     bool quiet = false;
     auto addSessionOptions = [&](CLI::App* command, bool withContent) {
-        command->add_option("--data-dir", options.dataFolder, "Folder of the save record, settings and analytics");
+        command->add_option("--data-dir", options.dataFolder,
+                            "Folder of the save record, settings and analytics");
         if (withContent) {
-            command->add_option("--content", options.contentFolder, "Content folder (default: the bundled game)");
+            command->add_option("--content", options.contentFolder,
+                                "Content folder (default: the bundled game)");
             command->add_option("--seed", options.seed, "Seed of the run's randomness");
         }
         command->add_flag("--quiet", quiet, "Log only warnings and errors");
@@ -120,8 +130,10 @@ int RunProgram(int argc, char** argv) {
     std::string modeName = "normal";
     std::string summaryFile;
     play->add_option("--level", playOptions.level, "Level index in the catalogue")->required();
-    play->add_option("--mode", modeName, "Difficulty mode")->check(CLI::IsMember({"free", "normal", "hard1", "hard2"}));
-    play->add_option("--max-minutes", playOptions.maxMinutes, "Stop a level that has not ended after this much game time")
+    play->add_option("--mode", modeName, "Difficulty mode")
+        ->check(CLI::IsMember({"free", "normal", "hard1", "hard2"}));
+    play->add_option("--max-minutes", playOptions.maxMinutes,
+                     "Stop a level that has not ended after this much game time")
         ->check(CLI::PositiveNumber);
     play->add_option("--summary", summaryFile, "Write the run's outcome as JSON to this file");
     double adsFill = -1;
@@ -149,24 +161,34 @@ int RunProgram(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
-    if (quiet) engine::Debug::SetStderrLevel(engine::LogLevel::Warning);
+    if (quiet)
+        engine::Debug::SetStderrLevel(engine::LogLevel::Warning);
 
     // The simulated ad network: ads.json in the data folder, then the command line.
     std::string adsError;
     options.ads = ReadAdSettings(DataFolderOf(options), adsError);
-    if (!adsError.empty()) std::cerr << adsError << "\n";
-    for (engine::SimulatedAdKindSettings* kind : {&options.ads.interstitial, &options.ads.banner, &options.ads.rewardedVideo}) {
-        if (adsFill >= 0) kind->fillRate = adsFill;
-        if (!adsViewer.empty()) ParseViewer(adsViewer, kind->viewer);
+    if (!adsError.empty())
+        std::cerr << adsError << "\n";
+    for (engine::SimulatedAdKindSettings* kind :
+         {&options.ads.interstitial, &options.ads.banner, &options.ads.rewardedVideo}) {
+        if (adsFill >= 0)
+            kind->fillRate = adsFill;
+        if (!adsViewer.empty())
+            ParseViewer(adsViewer, kind->viewer);
     }
     playOptions.mode = *Marnivo::LevelModeFromString(modeName);
 
-    if (play->parsed()) return Play(options, playOptions, summaryFile);
+    if (play->parsed())
+        return Play(options, playOptions, summaryFile);
 
-    if (start->parsed()) return Start(options);
-    if (show->parsed()) return ShowSave(options);
-    if (reset->parsed()) return ResetSave(options);
-    if (validate->parsed()) return Validate(validateFolder);
+    if (start->parsed())
+        return Start(options);
+    if (show->parsed())
+        return ShowSave(options);
+    if (reset->parsed())
+        return ResetSave(options);
+    if (validate->parsed())
+        return Validate(validateFolder);
     return 0;
 }
 

@@ -1,2 +1,4 @@
 #include "app/Program.h"
-int main(int argc, char** argv) { return vorgan::RunProgram(argc, argv); }
+int main(int argc, char** argv) {
+    return vorgan::RunProgram(argc, argv);
+}

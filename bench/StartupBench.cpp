@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "app/GameSession.h"
 #include "content/ContentLoader.h"
@@ -15,8 +15,8 @@
 namespace {
 
 std::filesystem::path BenchFolder(const char* name) {
-    auto folder = std::filesystem::temp_directory_path() / (std::string("vorgan-bench-") + name + "-" +
-                                                            std::to_string(::getpid()));
+    auto folder = std::filesystem::temp_directory_path() /
+                  (std::string("vorgan-bench-") + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -7,10 +7,13 @@
 namespace Marnivo {
 
 bool IsStartUpScene(std::string_view name) {
-    return name.empty() || name == kFirstScene || name == "GDPR" || name == "AdsSetup" || name == "LoadingScene";
+    return name.empty() || name == kFirstScene || name == "GDPR" || name == "AdsSetup" ||
+           name == "LoadingScene";
 }
 
-bool IsFixedScene(std::string_view name) { return !name.empty() && (IsStartUpScene(name) || name == "MenuMap"); }
+bool IsFixedScene(std::string_view name) {
+    return !name.empty() && (IsStartUpScene(name) || name == "MenuMap");
+}
 
 void RegisterScenes(engine::SceneManager& scenes, std::shared_ptr<const GameContent> content) {
     // Every scene carries a copy of the root object; the first one to wake survives all loads.

@@ -7,14 +7,17 @@
 
 namespace engine {
 
-double AudioSource::Now() const { return Time::unscaledTimeAsDouble(); }
+double AudioSource::Now() const {
+    return Time::unscaledTimeAsDouble();
+}
 
 double AudioSource::EndOf(const AudioClip& played) const {
     return Now() + played.length / std::max(std::abs(pitch), 0.01f);
 }
 
 void AudioSource::Play() {
-    if (!clip) return;
+    if (!clip)
+        return;
     mainPlaying_ = true;
     mainLoops_ = loop;
     mainEnd_ = EndOf(*clip);
@@ -22,10 +25,12 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShot) {
-    if (!oneShot) return;
+    if (!oneShot)
+        return;
     const double now = Now();
-    oneShotEnds_.erase(std::remove_if(oneShotEnds_.begin(), oneShotEnds_.end(), [&](double end) { return end <= now; }),
-                       oneShotEnds_.end());
+    oneShotEnds_.erase(
+        std::remove_if(oneShotEnds_.begin(), oneShotEnds_.end(), [&](double end) { return end <= now; }),
+        oneShotEnds_.end());
     oneShotEnds_.push_back(EndOf(*oneShot));
     lastOneShot_ = oneShot;
     ++oneShotCount_;
@@ -38,7 +43,8 @@ void AudioSource::Stop() {
 
 bool AudioSource::isPlaying() const {
     const double now = Now();
-    if (mainPlaying_ && (mainLoops_ || now < mainEnd_)) return true;
+    if (mainPlaying_ && (mainLoops_ || now < mainEnd_))
+        return true;
     return std::any_of(oneShotEnds_.begin(), oneShotEnds_.end(), [&](double end) { return now < end; });
 }
 

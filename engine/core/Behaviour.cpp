@@ -8,12 +8,15 @@
 namespace engine {
 
 void Behaviour::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
     World::Current().OnEnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject()->activeInHierarchy();
+}
 
 CoroutineId Behaviour::StartCoroutine(Coroutine coroutine) {
     if (!gameObject()->activeInHierarchy()) {
@@ -23,8 +26,12 @@ CoroutineId Behaviour::StartCoroutine(Coroutine coroutine) {
     return Runtime::Current().coroutines().Start(id(), std::move(coroutine));
 }
 
-void Behaviour::StopCoroutine(CoroutineId coroutine) { Runtime::Current().coroutines().Stop(coroutine); }
+void Behaviour::StopCoroutine(CoroutineId coroutine) {
+    Runtime::Current().coroutines().Stop(coroutine);
+}
 
-void Behaviour::StopAllCoroutines() { Runtime::Current().coroutines().StopAll(id()); }
+void Behaviour::StopAllCoroutines() {
+    Runtime::Current().coroutines().StopAll(id());
+}
 
 }  // namespace engine

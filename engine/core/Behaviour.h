@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 // A component with a life: the world calls these hooks at fixed moments (see the frame order of
 // Runtime::Tick). It can run coroutines, which end when it is destroyed or its object deactivated.
 class Behaviour : public Component {

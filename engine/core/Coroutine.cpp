@@ -18,19 +18,22 @@ void Coroutine::promise_type::unhandled_exception() {
     } catch (...) {
     }
     Debug::LogError("Coroutine stopped by an exception: " + what);
-    if (task) task->failed = true;
+    if (task)
+        task->failed = true;
 }
 
 Coroutine& Coroutine::operator=(Coroutine&& other) noexcept {
     if (this != &other) {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = std::exchange(other.handle_, {});
     }
     return *this;
 }
 
 Coroutine::~Coroutine() {
-    if (handle_) handle_.destroy();
+    if (handle_)
+        handle_.destroy();
 }
 
 void Coroutine::await_suspend(Handle caller) {
@@ -42,7 +45,9 @@ void Coroutine::await_suspend(Handle caller) {
 }
 
 namespace {
-CoroutineTask& TaskOf(Coroutine::Handle caller) { return *caller.promise().task; }
+CoroutineTask& TaskOf(Coroutine::Handle caller) {
+    return *caller.promise().task;
+}
 }  // namespace
 
 void WaitForSeconds::await_suspend(Coroutine::Handle caller) const {

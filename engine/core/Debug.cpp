@@ -1,8 +1,8 @@
 #include "engine/core/Debug.h"
 
-#include <algorithm>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
+#include <algorithm>
 
 namespace engine {
 
@@ -16,7 +16,8 @@ struct LogState {
     bool stderrEnabled = true;
 
     LogState() {
-        stderrLogger = std::make_shared<spdlog::logger>("vorgan", std::make_shared<spdlog::sinks::stderr_sink_st>());
+        stderrLogger =
+            std::make_shared<spdlog::logger>("vorgan", std::make_shared<spdlog::sinks::stderr_sink_st>());
         stderrLogger->set_pattern("%l %v");
         stderrLogger->set_level(spdlog::level::trace);
     }
@@ -29,9 +30,12 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -40,22 +44,32 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
 
-void Debug::Log(std::string_view text) { Write(LogLevel::Info, text); }
-void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
+void Debug::Log(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Debug::LogWarning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Debug::LogError(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Debug::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     for (LogCapture* capture : state.captures) capture->Append(level, text);
-    if (state.stderrEnabled && level >= state.stderrLevel) state.stderrLogger->log(ToSpd(level), "{}", text);
+    if (state.stderrEnabled && level >= state.stderrLevel)
+        state.stderrLogger->log(ToSpd(level), "{}", text);
 }
 
 void Debug::SetStderrLevel(LogLevel level) {
@@ -89,7 +103,9 @@ std::vector<LogLine> LogCapture::Lines() const {
     return lines_;
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
     std::lock_guard lock(mutex_);

@@ -38,7 +38,8 @@ public:
     void Invoke(Args... args) {
         const std::vector<Entry> snapshot = handlers_;
         for (const Entry& entry : snapshot) {
-            if (Contains(entry.id)) (*entry.handler)(args...);
+            if (Contains(entry.id))
+                (*entry.handler)(args...);
         }
     }
 

@@ -17,8 +17,10 @@ Quaternion EulerRotation(const Vector3& degrees) {
 namespace {
 float Wrap360(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0) wrapped += 360.0f;
-    if (wrapped >= 360.0f) wrapped -= 360.0f;
+    if (wrapped < 0)
+        wrapped += 360.0f;
+    if (wrapped >= 360.0f)
+        wrapped -= 360.0f;
     return wrapped;
 }
 }  // namespace
@@ -39,9 +41,13 @@ Vector3 EulerAngles(const Quaternion& q) {
     return {Wrap360(x), Wrap360(y), Wrap360(z)};
 }
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 Color32 Lerp(const Color32& a, const Color32& b, float t) {
     // Written this way round so that NaN lands on 0 instead of reaching the byte conversion.
@@ -51,7 +57,8 @@ Color32 Lerp(const Color32& a, const Color32& b, float t) {
 }
 
 float MoveTowards(float current, float target, float maxDelta) {
-    if (std::abs(target - current) <= maxDelta) return target;
+    if (std::abs(target - current) <= maxDelta)
+        return target;
     return current + std::copysign(maxDelta, target - current);
 }
 

@@ -31,7 +31,9 @@ inline constexpr Vector3 forward{0, 0, 1};
 inline constexpr Vector3 right{1, 0, 0};
 }  // namespace Vectors
 
-inline Quaternion IdentityRotation() { return Quaternion(1, 0, 0, 0); }
+inline Quaternion IdentityRotation() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 // Euler angles in degrees, applied z, then x, then y.
 Quaternion EulerRotation(const Vector3& degrees);

@@ -10,13 +10,15 @@ Prefab::Prefab(std::string name, Recipe recipe)
     : name_(std::move(name)), recipe_(std::make_shared<const Recipe>(std::move(recipe))) {}
 
 void Prefab::Build(GameObject& root) const {
-    if (recipe_) (*recipe_)(root);
+    if (recipe_)
+        (*recipe_)(root);
 }
 
 namespace {
 
 // Placed before it wakes, so its Awake sees where it stands.
-GameObject* Copy(const Prefab& prefab, GameObject* parent, const Vector3* position, const Quaternion* rotation) {
+GameObject* Copy(const Prefab& prefab, GameObject* parent, const Vector3* position,
+                 const Quaternion* rotation) {
     if (!prefab) {
         Debug::LogError("The object you want to instantiate is null.");
         return nullptr;
@@ -25,8 +27,10 @@ GameObject* Copy(const Prefab& prefab, GameObject* parent, const Vector3* positi
     World::BuildScope scope(world);
     GameObject* root = world.CreateGameObject(prefab.name() + "(Clone)", parent);
     prefab.Build(*root);
-    if (position) root->transform()->SetPosition(*position);
-    if (rotation) root->transform()->SetRotation(*rotation);
+    if (position)
+        root->transform()->SetPosition(*position);
+    if (rotation)
+        root->transform()->SetRotation(*rotation);
     return root;
 }
 
@@ -37,6 +41,8 @@ GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Qua
     return Copy(prefab, parent, &position, &rotation);
 }
 
-GameObject* Instantiate(const Prefab& prefab, GameObject* parent) { return Copy(prefab, parent, nullptr, nullptr); }
+GameObject* Instantiate(const Prefab& prefab, GameObject* parent) {
+    return Copy(prefab, parent, nullptr, nullptr);
+}
 
 }  // namespace engine

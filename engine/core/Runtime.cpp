@@ -24,18 +24,21 @@ Runtime::Runtime(RuntimeOptions options)
     StaticReset::RunAll();
     EnsureFolder(dataFolder_);
     settings_ = std::make_unique<Settings>(dataFolder_ / "settings.json");
-    analytics_ = options.analytics ? options.analytics
-                                   : std::make_shared<JsonLinesAnalyticsSink>(dataFolder_ / "analytics.jsonl");
+    analytics_ = options.analytics
+                     ? options.analytics
+                     : std::make_shared<JsonLinesAnalyticsSink>(dataFolder_ / "analytics.jsonl");
     adNetwork_ = std::make_unique<SimulatedAdNetwork>(options.ads);
 }
 
 Runtime::~Runtime() {
-    // The network's worker stops before its listeners (scene objects) go.
-    adNetwork_.reset();
-    // Objects get their OnDisable / OnDestroy while the other services still exist.
+    // Objects get their OnDisable / OnDestroy while the services still exist; the ad network's
+    // listeners let go of it there. Then its worker stops.
+    adNetwork_->WaitIdle();
     world_.DestroyEverythingNow();
+    adNetwork_.reset();
     coroutines_.StopEverything();
-    if (current == this) current = previous_;
+    if (current == this)
+        current = previous_;
 }
 
 Runtime& Runtime::Current() {
@@ -46,7 +49,9 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-bool Runtime::Exists() { return current != nullptr; }
+bool Runtime::Exists() {
+    return current != nullptr;
+}
 
 void Runtime::Tick(float frameDelta) {
     clock_.frameCount += 1;

@@ -18,7 +18,7 @@ class AnalyticsSink;
 class Settings;
 
 struct RuntimeOptions {
-    std::filesystem::path dataFolder;        // empty: the user's data folder
+    std::filesystem::path dataFolder;  // empty: the user's data folder
     uint32_t seed = 0;
     std::shared_ptr<AnalyticsSink> analytics;  // null: JSON lines in the data folder
     SimulatedAdSettings ads;                   // the ad network the headless game plays against

@@ -5,25 +5,45 @@
 namespace engine {
 
 namespace {
-Clock& CurrentClock() { return Runtime::Current().clock(); }
+Clock& CurrentClock() {
+    return Runtime::Current().clock();
+}
 }  // namespace
 
-float Time::time() { return static_cast<float>(CurrentClock().time); }
-double Time::timeAsDouble() { return CurrentClock().time; }
+float Time::time() {
+    return static_cast<float>(CurrentClock().time);
+}
+double Time::timeAsDouble() {
+    return CurrentClock().time;
+}
 float Time::deltaTime() {
     const Clock& clock = CurrentClock();
     return clock.inFixedStep ? Clock::kFixedDeltaTime : clock.deltaTime;
 }
-float Time::unscaledTime() { return static_cast<float>(CurrentClock().unscaledTime); }
-float Time::unscaledDeltaTime() { return CurrentClock().unscaledDeltaTime; }
-float Time::realtimeSinceStartup() { return static_cast<float>(CurrentClock().unscaledTime); }
-double Time::unscaledTimeAsDouble() { return CurrentClock().unscaledTime; }
-float Time::timeScale() { return CurrentClock().timeScale; }
-void Time::SetTimeScale(float scale) { CurrentClock().timeScale = scale < 0 ? 0 : scale; }
+float Time::unscaledTime() {
+    return static_cast<float>(CurrentClock().unscaledTime);
+}
+float Time::unscaledDeltaTime() {
+    return CurrentClock().unscaledDeltaTime;
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(CurrentClock().unscaledTime);
+}
+double Time::unscaledTimeAsDouble() {
+    return CurrentClock().unscaledTime;
+}
+float Time::timeScale() {
+    return CurrentClock().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    CurrentClock().timeScale = scale < 0 ? 0 : scale;
+}
 float Time::timeSinceLevelLoad() {
     const Clock& clock = CurrentClock();
     return static_cast<float>(clock.time - clock.levelLoadTime);
 }
-int64_t Time::frameCount() { return CurrentClock().frameCount; }
+int64_t Time::frameCount() {
+    return CurrentClock().frameCount;
+}
 
 }  // namespace engine

@@ -10,9 +10,9 @@ class Clock {
 public:
     static constexpr float kFixedDeltaTime = 0.02f;
 
-    double time = 0;           // game time
-    double unscaledTime = 0;   // real time since the run started
-    float deltaTime = 0;       // game time of this frame (the fixed step inside FixedUpdate)
+    double time = 0;          // game time
+    double unscaledTime = 0;  // real time since the run started
+    float deltaTime = 0;      // game time of this frame (the fixed step inside FixedUpdate)
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     int64_t frameCount = 0;

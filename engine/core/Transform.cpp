@@ -49,10 +49,12 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
     const Vector3 direction = worldTarget - position();
-    if (glm::length(direction) < 1e-6f) return;
+    if (glm::length(direction) < 1e-6f)
+        return;
     const Vector3 f = glm::normalize(direction);
     Vector3 r = glm::cross(worldUp, f);
-    if (glm::length(r) < 1e-6f) r = glm::cross(Vectors::forward, f);
+    if (glm::length(r) < 1e-6f)
+        r = glm::cross(Vectors::forward, f);
     r = glm::normalize(r);
     const Vector3 u = glm::cross(f, r);
     // Columns are the rotated right, up and forward axes.

@@ -34,7 +34,9 @@ public:
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
 
     void Translate(const Vector3& worldOffset) { SetPosition(position() + worldOffset); }
-    void Rotate(const Vector3& localEulerDegrees) { SetLocalRotation(localRotation_ * EulerRotation(localEulerDegrees)); }
+    void Rotate(const Vector3& localEulerDegrees) {
+        SetLocalRotation(localRotation_ * EulerRotation(localEulerDegrees));
+    }
     void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vectors::up);
 
     Transform* parent() const;

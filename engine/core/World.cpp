@@ -11,9 +11,13 @@ namespace engine {
 
 World::World(Clock& clock, CoroutineScheduler& coroutines) : clock_(clock), coroutines_(coroutines) {}
 
-World::~World() { DestroyEverythingNow(); }
+World::~World() {
+    DestroyEverythingNow();
+}
 
-World& World::Current() { return Runtime::Current().world(); }
+World& World::Current() {
+    return Runtime::Current().world();
+}
 
 GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
@@ -26,26 +30,32 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
         auto transform = std::make_unique<Transform>();
         object->transform_ = transform.get();
         object->Attach(std::move(transform));
-        if (parent) object->SetParent(parent, false);
+        if (parent)
+            object->SetParent(parent, false);
     }
     return object;
 }
 
-World::BuildScope::BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
+World::BuildScope::BuildScope(World& world) : world_(world) {
+    ++world_.buildDepth_;
+}
 
 World::BuildScope::~BuildScope() {
-    if (--world_.buildDepth_ > 0) return;
+    if (--world_.buildDepth_ > 0)
+        return;
     // Components added by an Awake below are attached outside the scope and wake at once.
     std::vector<ObjectId> waiting;
     waiting.swap(world_.waitingToWake_);
     for (ObjectId id : waiting) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(Object::Resolve(id))) world_.Reconcile(*behaviour);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(Object::Resolve(id)))
+            world_.Reconcile(*behaviour);
     }
 }
 
 void World::OnComponentAttached(Component& component) {
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
-    if (!behaviour) return;
+    if (!behaviour)
+        return;
     behaviours_.push_back(behaviour->id());
     if (buildDepth_ > 0) {
         waitingToWake_.push_back(behaviour->id());
@@ -64,7 +74,8 @@ void World::Reconcile(Behaviour& behaviour) {
     const bool shouldBeEnabled = behaviour.awoken_ && behaviour.enabled_ && object->activeInHierarchy();
     if (shouldBeEnabled && !behaviour.enableCalled_) {
         behaviour.enableCalled_ = true;
-        if (!behaviour.started_) pendingStart_.push_back(behaviour.id());
+        if (!behaviour.started_)
+            pendingStart_.push_back(behaviour.id());
         behaviour.OnEnable();
     } else if (!shouldBeEnabled && behaviour.enableCalled_) {
         behaviour.enableCalled_ = false;
@@ -80,49 +91,60 @@ void World::ReconcileSubtree(GameObject& object) {
         GameObject* current = stack.back();
         stack.pop_back();
         for (const auto& component : current->components()) {
-            if (dynamic_cast<Behaviour*>(component.get())) ids.push_back(component->id());
+            if (dynamic_cast<Behaviour*>(component.get()))
+                ids.push_back(component->id());
         }
-        for (auto it = current->children().rbegin(); it != current->children().rend(); ++it) stack.push_back(*it);
+        for (auto it = current->children().rbegin(); it != current->children().rend(); ++it)
+            stack.push_back(*it);
     }
     for (ObjectId id : ids) {
         auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
-        if (!behaviour) continue;
+        if (!behaviour)
+            continue;
         Reconcile(*behaviour);
         // Deactivation ends the timed sequences of everything below.
-        if (!behaviour->gameObject()->activeInHierarchy()) coroutines_.StopAll(id);
+        if (!behaviour->gameObject()->activeInHierarchy())
+            coroutines_.StopAll(id);
     }
 }
 
 void World::OnActiveChanged(GameObject& object) {
-    if (buildDepth_ == 0) ReconcileSubtree(object);
+    if (buildDepth_ == 0)
+        ReconcileSubtree(object);
 }
 
 void World::OnParentChanged(GameObject& object) {
-    if (buildDepth_ == 0) ReconcileSubtree(object);
+    if (buildDepth_ == 0)
+        ReconcileSubtree(object);
 }
 
 void World::OnEnabledChanged(Behaviour& behaviour) {
-    if (buildDepth_ == 0) Reconcile(behaviour);
+    if (buildDepth_ == 0)
+        Reconcile(behaviour);
 }
 
 void World::Destroy(Object* target, float delay) {
-    if (!target) return;
+    if (!target)
+        return;
     if (delay > 0) {
         delayedDestroy_.push_back({target->id(), clock_.time + delay});
         return;
     }
     if (auto* object = dynamic_cast<GameObject*>(target)) {
-        if (object->destroyQueued_) return;
+        if (object->destroyQueued_)
+            return;
         object->destroyQueued_ = true;
     } else if (auto* component = dynamic_cast<Component*>(target)) {
-        if (component->destroyQueued_) return;
+        if (component->destroyQueued_)
+            return;
         component->destroyQueued_ = true;
     }
     destroyQueue_.push_back(target->id());
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
-    if (!object) return;
+    if (!object)
+        return;
     std::vector<GameObject*> stack{object->root()};
     while (!stack.empty()) {
         GameObject* current = stack.back();
@@ -146,7 +168,8 @@ void World::FlushDestroyed() {
         std::vector<ObjectId> batch;
         batch.swap(destroyQueue_);
         for (ObjectId id : batch) {
-            if (Object* target = Object::Resolve(id)) DestroyNow(*target);
+            if (Object* target = Object::Resolve(id))
+                DestroyNow(*target);
         }
     }
     CompactBehaviours();
@@ -166,7 +189,8 @@ void World::RetireBehaviour(Behaviour& behaviour) {
         behaviour.OnDisable();
     }
     coroutines_.StopAll(behaviour.id());
-    if (behaviour.awoken_) behaviour.OnDestroy();
+    if (behaviour.awoken_)
+        behaviour.OnDestroy();
     ++retiredBehaviours_;
 }
 
@@ -182,13 +206,16 @@ void World::DestroyGameObjectNow(GameObject& object) {
     }
     for (ObjectId objectId : subtree) {
         auto* current = static_cast<GameObject*>(Object::Resolve(objectId));
-        if (!current) continue;
+        if (!current)
+            continue;
         std::vector<ObjectId> behaviourIds;
         for (const auto& component : current->components()) {
-            if (dynamic_cast<Behaviour*>(component.get())) behaviourIds.push_back(component->id());
+            if (dynamic_cast<Behaviour*>(component.get()))
+                behaviourIds.push_back(component->id());
         }
         for (ObjectId behaviourId : behaviourIds) {
-            if (auto* behaviour = static_cast<Behaviour*>(Object::Resolve(behaviourId))) RetireBehaviour(*behaviour);
+            if (auto* behaviour = static_cast<Behaviour*>(Object::Resolve(behaviourId)))
+                RetireBehaviour(*behaviour);
         }
     }
     // A reaction above may already have removed it.
@@ -219,14 +246,17 @@ void World::DestroyComponentNow(Component& component) {
         Debug::LogError("A Transform cannot be destroyed; destroy its GameObject instead");
         return;
     }
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) RetireBehaviour(*behaviour);
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component))
+        RetireBehaviour(*behaviour);
     auto& owned = component.gameObject()->components_;
-    owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; }),
-                owned.end());
+    owned.erase(
+        std::remove_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; }),
+        owned.end());
 }
 
 void World::CompactBehaviours() {
-    if (retiredBehaviours_ == 0 || retiredBehaviours_ * 4 < behaviours_.size()) return;
+    if (retiredBehaviours_ == 0 || retiredBehaviours_ * 4 < behaviours_.size())
+        return;
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
                                      [](ObjectId id) { return Object::Resolve(id) == nullptr; }),
                       behaviours_.end());
@@ -235,7 +265,8 @@ void World::CompactBehaviours() {
 
 void World::DestroySceneNow(int sceneId) {
     for (GameObject* root : RootObjects()) {
-        if (root->sceneId() == sceneId) DestroyGameObjectNow(*root);
+        if (root->sceneId() == sceneId)
+            DestroyGameObjectNow(*root);
     }
     // Whatever was queued for the old scene is gone with it.
     FlushDestroyed();
@@ -245,7 +276,8 @@ void World::DestroyEverythingNow() {
     while (!objects_.empty()) {
         std::vector<GameObject*> roots = RootObjects();
         for (GameObject* root : roots) {
-            if (Object::Resolve(root->id())) DestroyGameObjectNow(*root);
+            if (Object::Resolve(root->id()))
+                DestroyGameObjectNow(*root);
         }
     }
     behaviours_.clear();
@@ -257,7 +289,8 @@ void World::DestroyEverythingNow() {
 std::vector<GameObject*> World::RootObjects() const {
     std::vector<GameObject*> roots;
     for (const auto& object : objects_) {
-        if (!object->parent()) roots.push_back(object.get());
+        if (!object->parent())
+            roots.push_back(object.get());
     }
     return roots;
 }
@@ -267,29 +300,35 @@ void World::RunStarts() {
     pending.swap(pendingStart_);
     for (ObjectId id : pending) {
         auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
-        if (!behaviour || behaviour->started_ || !behaviour->isActiveAndEnabled()) continue;
-        if (QueuedForDestruction(*behaviour)) continue;  // gone at the end of this frame: never starts
+        if (!behaviour || behaviour->started_ || !behaviour->isActiveAndEnabled())
+            continue;
+        if (QueuedForDestruction(*behaviour))
+            continue;  // gone at the end of this frame: never starts
         behaviour->started_ = true;
         behaviour->Start();
     }
 }
 
 bool World::QueuedForDestruction(const Component& component) const {
-    if (component.destroyQueued_) return true;
+    if (component.destroyQueued_)
+        return true;
     for (const GameObject* object = component.gameObject(); object; object = object->parent()) {
-        if (object->destroyQueued_) return true;
+        if (object->destroyQueued_)
+            return true;
     }
     return false;
 }
 
 template <class Hook>
 void World::RunPass(bool startFirst, Hook hook) {
-    if (startFirst) RunStarts();
+    if (startFirst)
+        RunStarts();
     // Walk a snapshot: behaviours added during the pass begin next frame.
     const std::vector<ObjectId> snapshot = behaviours_;
     for (ObjectId id : snapshot) {
         auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
-        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled()) hook(*behaviour);
+        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled())
+            hook(*behaviour);
     }
 }
 
@@ -303,7 +342,11 @@ void World::RunLateUpdate() {
     RunPass(false, [](Behaviour& b) { b.LateUpdate(); });
 }
 
-void Destroy(Object* target, float delay) { World::Current().Destroy(target, delay); }
-void DontDestroyOnLoad(GameObject* object) { World::Current().DontDestroyOnLoad(object); }
+void Destroy(Object* target, float delay) {
+    World::Current().Destroy(target, delay);
+}
+void DontDestroyOnLoad(GameObject* object) {
+    World::Current().DontDestroyOnLoad(object);
+}
 
 }  // namespace engine

@@ -102,8 +102,10 @@ void DontDestroyOnLoad(GameObject* object);
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     for (const auto& object : World::Current().objects()) {
-        if (!includeInactive && !object->activeInHierarchy()) continue;
-        if (T* found = object->GetComponent<T>()) return found;
+        if (!includeInactive && !object->activeInHierarchy())
+            continue;
+        if (T* found = object->GetComponent<T>())
+            return found;
     }
     return nullptr;
 }
@@ -112,7 +114,8 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
     for (const auto& object : World::Current().objects()) {
-        if (!includeInactive && !object->activeInHierarchy()) continue;
+        if (!includeInactive && !object->activeInHierarchy())
+            continue;
         for (T* component : object->GetComponents<T>()) found.push_back(component);
     }
     return found;

@@ -11,9 +11,13 @@ std::vector<std::string> opened;
 StaticReset resetOpened([] { opened.clear(); });
 }  // namespace
 
-const std::filesystem::path& Application::persistentDataPath() { return Runtime::Current().dataFolder(); }
+const std::filesystem::path& Application::persistentDataPath() {
+    return Runtime::Current().dataFolder();
+}
 
-std::string Application::platform() { return "Linux"; }
+std::string Application::platform() {
+    return "Linux";
+}
 
 bool Application::isDevelopmentBuild() {
 #ifdef NDEBUG
@@ -23,13 +27,17 @@ bool Application::isDevelopmentBuild() {
 #endif
 }
 
-std::string Application::identifier() { return "com.vorgan.monstercity"; }
+std::string Application::identifier() {
+    return "com.vorgan.monstercity";
+}
 
 void Application::OpenURL(const std::string& url) {
     Debug::Log("Open URL: " + url);
     opened.push_back(url);
 }
 
-const std::vector<std::string>& Application::openedURLs() { return opened; }
+const std::vector<std::string>& Application::openedURLs() {
+    return opened;
+}
 
 }  // namespace engine

@@ -11,9 +11,9 @@ class Application {
 public:
     // The folder of the save record, settings and analytics.
     static const std::filesystem::path& persistentDataPath();
-    static std::string platform();  // "Linux" headless
+    static std::string platform();     // "Linux" headless
     static bool isDevelopmentBuild();  // a build with debugging on
-    static std::string identifier();  // the store identifier of the game
+    static std::string identifier();   // the store identifier of the game
     // Opens a page of the store; headless, the request is logged and remembered.
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& openedURLs();

@@ -14,23 +14,29 @@ void SceneManager::Register(std::string name, Builder builder, float loadSeconds
     scenes_[std::move(name)] = Entry{std::move(builder), std::max(loadSeconds, 0.0f)};
 }
 
-bool SceneManager::Has(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool SceneManager::Has(std::string_view name) const {
+    return scenes_.find(name) != scenes_.end();
+}
 
 bool SceneManager::Known(std::string_view name) const {
-    if (Has(name)) return true;
-    Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded because it has not been registered");
+    if (Has(name))
+        return true;
+    Debug::LogError("Scene '" + std::string(name) +
+                    "' couldn't be loaded because it has not been registered");
     return false;
 }
 
 bool SceneManager::LoadScene(std::string_view name) {
-    if (!Known(name)) return false;
+    if (!Known(name))
+        return false;
     pending_ = std::string(name);
     pendingAsync_.reset();
     return true;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
-    if (!Known(name)) return nullptr;
+    if (!Known(name))
+        return nullptr;
     auto operation = std::make_shared<AsyncOperation>();
     operation->scene_ = std::string(name);
     operation->started_ = clock_.unscaledTime;
@@ -39,7 +45,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 }
 
 void SceneManager::UpdateLoads() {
-    if (!pendingAsync_) return;
+    if (!pendingAsync_)
+        return;
     AsyncOperation& operation = *pendingAsync_;
     const float seconds = scenes_.at(operation.scene_).loadSeconds;
     const double elapsed = clock_.unscaledTime - operation.started_;

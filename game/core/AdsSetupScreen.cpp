@@ -4,6 +4,8 @@
 
 namespace Marnivo {
 
-void AdsSetupScreen::Start() { engine::Runtime::Current().scenes().LoadScene("LoadingScene"); }
+void AdsSetupScreen::Start() {
+    engine::Runtime::Current().scenes().LoadScene("LoadingScene");
+}
 
 }  // namespace Marnivo

@@ -8,7 +8,8 @@
 namespace Marnivo {
 
 void LevelController::Start() {
-    if (engine::GameObject* player = MonsterSelector::Player()) gameCamera = player->GetComponentInChildren<engine::Camera>();
+    if (engine::GameObject* player = MonsterSelector::Player())
+        gameCamera = player->GetComponentInChildren<engine::Camera>();
     engine::Camera* mainCamera = engine::Camera::main();
     gameLight = engine::FindObjectOfType<engine::Light>();
 
@@ -25,8 +26,10 @@ void LevelController::Start() {
         gameLight->intensity = 1;
         gameLight->color = dayLightColor;
     }
-    if (gameCamera) gameCamera->backgroundColor = engine::RenderSettings::fogColor;
-    if (mainCamera) mainCamera->backgroundColor = engine::RenderSettings::fogColor;
+    if (gameCamera)
+        gameCamera->backgroundColor = engine::RenderSettings::fogColor;
+    if (mainCamera)
+        mainCamera->backgroundColor = engine::RenderSettings::fogColor;
 }
 
 }  // namespace Marnivo

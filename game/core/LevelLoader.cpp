@@ -19,7 +19,8 @@ engine::StaticReset reset([] { LevelLoader::levelToLoad.clear(); });
 }  // namespace
 
 void LevelLoader::Start() {
-    if (progressBar) progressBar->SetValue(0);
+    if (progressBar)
+        progressBar->SetValue(0);
     LevelManager* levels = LevelManager::Instance();
     if (levelToLoad.empty()) {
         PersistentDataManager* record = PersistentDataManager::Instance();
@@ -27,23 +28,29 @@ void LevelLoader::Start() {
                                                      [](const PersistentLevelData& l) { return l.unlocked; })
                                      : 0;
         if (unlocked > 1) {
-            if (levels) levels->LoadMenu();
+            if (levels)
+                levels->LoadMenu();
             return;
         }
         levelToLoad = levels ? levels->GetCurrentLevel().name : "";
         engine::CustomEvent("level0_start", {{"mode", std::string(ToString(LevelDataClass::levelMode))}});
         engine::CustomEvent(LevelDataClass::levelMode == LevelModeEnum::free ? "freemode" : "timedmode");
     }
-    if (AdManager* ads = AdManager::Instance()) ads->HideBanner();
+    if (AdManager* ads = AdManager::Instance())
+        ads->HideBanner();
     StartCoroutine(BackgroundLoad());
 }
 
-float LevelLoader::BarValue(float progress) { return progress <= 0.9f ? std::clamp(progress / 0.9f, 0.0f, 1.0f) : 1.0f; }
+float LevelLoader::BarValue(float progress) {
+    return progress <= 0.9f ? std::clamp(progress / 0.9f, 0.0f, 1.0f) : 1.0f;
+}
 
 void LevelLoader::ShowProgress(float progress) {
     const float bar = BarValue(progress);
-    if (progressBar) progressBar->SetValue(bar);
-    if (progress > 0.9f && loadingText) loadingText->text = "Starting...";
+    if (progressBar)
+        progressBar->SetValue(bar);
+    if (progress > 0.9f && loadingText)
+        loadingText->text = "Starting...";
     if (vorgi) {
         engine::Transform* icon = vorgi->transform();
         engine::Vector3 position = icon->localPosition();
@@ -62,8 +69,10 @@ engine::Coroutine LevelLoader::BackgroundLoad() {
     engine::NextFrame frame;
     co_await frame;
     engine::Time::SetTimeScale(1);
-    std::shared_ptr<engine::AsyncOperation> load = engine::Runtime::Current().scenes().LoadSceneAsync(levelToLoad);
-    if (!load) co_return;  // unknown scene: the error is in the log
+    std::shared_ptr<engine::AsyncOperation> load =
+        engine::Runtime::Current().scenes().LoadSceneAsync(levelToLoad);
+    if (!load)
+        co_return;  // unknown scene: the error is in the log
     while (!load->isDone()) {
         ShowProgress(load->progress());
         co_await frame;

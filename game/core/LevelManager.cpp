@@ -23,16 +23,20 @@ engine::StaticReset reset([] {
 });
 }  // namespace
 
-LevelManager* LevelManager::Instance() { return SingleInstanceOrError(instance, "LevelManager"); }
+LevelManager* LevelManager::Instance() {
+    return SingleInstanceOrError(instance, "LevelManager");
+}
 
 void LevelManager::Awake() {
-    if (!ClaimSingleInstance(instance, this, "LevelManager")) return;
+    if (!ClaimSingleInstance(instance, this, "LevelManager"))
+        return;
     stats.assign(kLevelTaskTypeCount, 0);
 }
 
 const Level& LevelManager::GetCurrentLevel() const {
     static const Level none;
-    if (currentLevel < 0 || currentLevel >= static_cast<int>(levels.size())) return none;
+    if (currentLevel < 0 || currentLevel >= static_cast<int>(levels.size()))
+        return none;
     return levels[currentLevel];
 }
 
@@ -55,7 +59,9 @@ void LevelManager::LoadLevel(const std::string& levelName) {
     engine::Runtime::Current().scenes().LoadScene("LoadingScene");
 }
 
-void LevelManager::ReloadLevel() { LoadLevel(currentLevel); }
+void LevelManager::ReloadLevel() {
+    LoadLevel(currentLevel);
+}
 
 void LevelManager::LoadNextLevel() {
     if (!LoadLevel(currentLevel + 1)) {
@@ -64,7 +70,8 @@ void LevelManager::LoadNextLevel() {
         return;
     }
     PersistentDataManager* record = PersistentDataManager::Instance();
-    if (!record || currentLevel >= static_cast<int>(record->levelData.size())) return;
+    if (!record || currentLevel >= static_cast<int>(record->levelData.size()))
+        return;
     if (!record->levelData[currentLevel].unlocked) {
         levels[currentLevel].unlocked = true;
         record->levelData[currentLevel].unlocked = true;
@@ -85,7 +92,9 @@ void LevelManager::UnlockNextLevel() {
     }
 }
 
-void LevelManager::LoadMenu() { engine::Runtime::Current().scenes().LoadScene("MenuMap"); }
+void LevelManager::LoadMenu() {
+    engine::Runtime::Current().scenes().LoadScene("MenuMap");
+}
 
 void LevelManager::CalculateEnemies() {
     LevelDataClass::enemiesCount = 0;
@@ -98,13 +107,16 @@ void LevelManager::CalculateEnemies() {
                                     (point->activeHM1 && mode == LevelModeEnum::hard1) ||
                                     mode == LevelModeEnum::hard2;
             const bool timeAllows = night ? point->activeNight : point->activeDay;
-            if (modeAllows && timeAllows) LevelDataClass::enemiesCount += 1;
+            if (modeAllows && timeAllows)
+                LevelDataClass::enemiesCount += 1;
         }
     }
     LevelDataClass::enemiesCount = std::max(0, LevelDataClass::enemiesCount - enemiesSubtract);
 }
 
-void LevelManager::ResetRadCollected() { LevelDataClass::radCollected = 0; }
+void LevelManager::ResetRadCollected() {
+    LevelDataClass::radCollected = 0;
+}
 
 void LevelManager::OnCrashed(LevelTaskType type) {
     const auto index = static_cast<int32_t>(type);
@@ -112,21 +124,27 @@ void LevelManager::OnCrashed(LevelTaskType type) {
         engine::Debug::LogError("OnCrashed: no statistic for task type " + std::to_string(index));
         return;
     }
-    if (type == LevelTaskType::Enemies) LevelDataClass::enemiesDestroyed += 1;
+    if (type == LevelTaskType::Enemies)
+        LevelDataClass::enemiesDestroyed += 1;
     // Without a countdown in the scene there is no time limit to stop the count.
-    if (UITimerController::instance && UITimerController::instance->timerTime <= 0) return;
+    if (UITimerController::instance && UITimerController::instance->timerTime <= 0)
+        return;
     stats[index] += 1;
-    if (onLevelStatsChanged.HasListeners()) onLevelStatsChanged.Invoke(stats, type);
+    if (onLevelStatsChanged.HasListeners())
+        onLevelStatsChanged.Invoke(stats, type);
 }
 
 bool LevelManager::IsLevelTasksDone() const {
     const LevelModeEnum mode = LevelDataClass::levelMode;
-    if (mode == LevelModeEnum::free) return true;
+    if (mode == LevelModeEnum::free)
+        return true;
     for (const LevelTask& task : GetCurrentLevel().tasks) {
-        if (task.type == LevelTaskType::None) continue;
+        if (task.type == LevelTaskType::None)
+            continue;
         const auto index = static_cast<size_t>(task.type);
         const int32_t counted = index < stats.size() ? stats[index] : 0;
-        if (counted < task.CountFor(mode)) return false;
+        if (counted < task.CountFor(mode))
+            return false;
     }
     return true;
 }

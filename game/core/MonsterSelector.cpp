@@ -7,7 +7,9 @@ namespace Marnivo {
 
 engine::Ref<MonsterSelector> MonsterSelector::instance;
 
-void MonsterSelector::Awake() { instance = this; }
+void MonsterSelector::Awake() {
+    instance = this;
+}
 
 engine::GameObject* MonsterSelector::Player() {
     MonsterSelector* selector = instance.get();
@@ -30,7 +32,8 @@ void MonsterSelector::UpdateActivePlayer() {
         engine::GameObject* child = children[i];
         if (static_cast<int>(i) == selected) {
             player = child;
-            if (!child->activeSelf()) child->SetActive(true);
+            if (!child->activeSelf())
+                child->SetActive(true);
         } else if (child->activeSelf()) {
             child->SetActive(false);
         }

@@ -19,7 +19,9 @@ namespace {
 engine::Ref<PersistentDataManager> instance;
 engine::StaticReset resetInstance([] { instance = nullptr; });
 
-void ResizeStars(std::vector<bool>& stars) { stars.resize(kStarSlots, false); }
+void ResizeStars(std::vector<bool>& stars) {
+    stars.resize(kStarSlots, false);
+}
 }  // namespace
 
 PersistentDataManager* PersistentDataManager::Instance() {
@@ -27,18 +29,24 @@ PersistentDataManager* PersistentDataManager::Instance() {
 }
 
 void PersistentDataManager::Awake() {
-    if (!ClaimSingleInstance(instance, this, "PersistentDataManager")) return;
+    if (!ClaimSingleInstance(instance, this, "PersistentDataManager"))
+        return;
     fileName_ = (engine::Application::persistentDataPath() / "state.json").string();
     Load();
     FillInitialData();
 }
 
-bool PersistentDataManager::IsDataSaved() const { return engine::Files::Exists(fileName_); }
+bool PersistentDataManager::IsDataSaved() const {
+    return engine::Files::Exists(fileName_);
+}
 
-void PersistentDataManager::Save() { engine::Files::WriteAllTextAtomic(fileName_, WriteSaveRecord(*this)); }
+void PersistentDataManager::Save() {
+    engine::Files::WriteAllTextAtomic(fileName_, WriteSaveRecord(*this));
+}
 
 void PersistentDataManager::Load() {
-    if (!IsDataSaved()) return;
+    if (!IsDataSaved())
+        return;
     const std::optional<std::string> text = engine::Files::ReadAllText(fileName_);
     if (!text) {
         engine::Debug::LogError("Persistent data missing");
@@ -63,8 +71,10 @@ void PersistentDataManager::KeepDamagedFile() const {
 
 void PersistentDataManager::RepairOutOfRangeValues() {
     auto atLeastZero = [](int32_t& value, const char* name) {
-        if (value >= 0) return;
-        engine::Debug::LogWarning(std::string("state.json: ") + name + " was " + std::to_string(value) + ", now 0");
+        if (value >= 0)
+            return;
+        engine::Debug::LogWarning(std::string("state.json: ") + name + " was " + std::to_string(value) +
+                                  ", now 0");
         value = 0;
     };
     atLeastZero(coinCount, "coinCount");
@@ -87,8 +97,8 @@ void PersistentDataManager::RepairOutOfRangeValues() {
         dailyReward.daysRewarded = 0;
     }
     if (!IsValidControls(static_cast<int32_t>(controls))) {
-        engine::Debug::LogWarning("state.json: controls was " + std::to_string(static_cast<int32_t>(controls)) +
-                                  ", now Swipe");
+        engine::Debug::LogWarning("state.json: controls was " +
+                                  std::to_string(static_cast<int32_t>(controls)) + ", now Swipe");
         controls = Controls::Swipe;
     }
 }
@@ -127,7 +137,8 @@ void PersistentDataManager::FillInitialData() {
 }
 
 void PersistentDataManager::ResetSavedData() {
-    if (IsDataSaved()) engine::Files::Delete(fileName_);
+    if (IsDataSaved())
+        engine::Files::Delete(fileName_);
 }
 
 int32_t PersistentDataManager::GetStarsCount() const {

@@ -18,7 +18,7 @@ inline constexpr int kStarSlots = 5;
 struct PersistentLevelData {
     bool unlocked = false;
     bool freeplay = false;
-    std::vector<bool> starsEarned = std::vector<bool>(kStarSlots, false);     // mode normal, one per task slot
+    std::vector<bool> starsEarned = std::vector<bool>(kStarSlots, false);  // mode normal, one per task slot
     std::vector<bool> starsEarnedHM1 = std::vector<bool>(kStarSlots, false);  // hard1
     std::vector<bool> starsEarnedHM2 = std::vector<bool>(kStarSlots, false);  // hard2
     bool enemyStarEarned = false;

@@ -38,15 +38,19 @@ Json LevelJson(const PersistentLevelData& level) {
 
 void Read(const Json& json, const char* key, const std::string& path, bool& field) {
     auto it = json.find(key);
-    if (it == json.end()) return;
-    if (!it->is_boolean()) WrongType(path + key, "true or false");
+    if (it == json.end())
+        return;
+    if (!it->is_boolean())
+        WrongType(path + key, "true or false");
     field = it->get<bool>();
 }
 
 void Read(const Json& json, const char* key, const std::string& path, int32_t& field) {
     auto it = json.find(key);
-    if (it == json.end()) return;
-    if (!it->is_number_integer()) WrongType(path + key, "a whole number");
+    if (it == json.end())
+        return;
+    if (!it->is_number_integer())
+        WrongType(path + key, "a whole number");
     const auto value = it->get<int64_t>();
     if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
         WrongType(path + key, "a 32-bit whole number");
@@ -56,22 +60,27 @@ void Read(const Json& json, const char* key, const std::string& path, int32_t& f
 
 void Read(const Json& json, const char* key, const std::string& path, std::string& field) {
     auto it = json.find(key);
-    if (it == json.end()) return;
+    if (it == json.end())
+        return;
     if (it->is_null()) {
         field.clear();
         return;
     }
-    if (!it->is_string()) WrongType(path + key, "text");
+    if (!it->is_string())
+        WrongType(path + key, "text");
     field = it->get<std::string>();
 }
 
 void Read(const Json& json, const char* key, const std::string& path, std::vector<bool>& field) {
     auto it = json.find(key);
-    if (it == json.end()) return;
-    if (!it->is_array()) WrongType(path + key, "a list of true or false");
+    if (it == json.end())
+        return;
+    if (!it->is_array())
+        WrongType(path + key, "a list of true or false");
     std::vector<bool> stars;
     for (const Json& flag : *it) {
-        if (!flag.is_boolean()) WrongType(path + key, "a list of true or false");
+        if (!flag.is_boolean())
+            WrongType(path + key, "a list of true or false");
         stars.push_back(flag.get<bool>());
     }
     field = std::move(stars);
@@ -79,27 +88,33 @@ void Read(const Json& json, const char* key, const std::string& path, std::vecto
 
 const Json* Object(const Json& json, const char* key, const std::string& path) {
     auto it = json.find(key);
-    if (it == json.end()) return nullptr;
-    if (!it->is_object()) WrongType(path + key, "an object");
+    if (it == json.end())
+        return nullptr;
+    if (!it->is_object())
+        WrongType(path + key, "an object");
     return &*it;
 }
 
 const Json* Array(const Json& json, const char* key) {
     auto it = json.find(key);
-    if (it == json.end()) return nullptr;
-    if (!it->is_array()) WrongType(key, "a list");
+    if (it == json.end())
+        return nullptr;
+    if (!it->is_array())
+        WrongType(key, "a list");
     return &*it;
 }
 
 void CheckElement(const Json& element, const std::string& path) {
-    if (!element.is_object()) WrongType(path.substr(0, path.size() - 1), "an object");  // path ends in '.'
+    if (!element.is_object())
+        WrongType(path.substr(0, path.size() - 1), "an object");  // path ends in '.'
 }
 
 // A list replaces the one in memory; its entries start from their defaults, as a fresh entry would.
 // A star list absent from an entry gets its five empty slots.
 void ReadLevels(const Json& root, std::vector<PersistentLevelData>& levels) {
     const Json* list = Array(root, "levelData");
-    if (!list) return;
+    if (!list)
+        return;
     std::vector<PersistentLevelData> read;
     for (size_t i = 0; i < list->size(); ++i) {
         const std::string path = "levelData[" + std::to_string(i) + "].";
@@ -121,7 +136,8 @@ void ReadLevels(const Json& root, std::vector<PersistentLevelData>& levels) {
 
 void ReadMonsters(const Json& root, std::vector<PersistentMonsterData>& monsters) {
     const Json* list = Array(root, "persistentMonsterData");
-    if (!list) return;
+    if (!list)
+        return;
     std::vector<PersistentMonsterData> read;
     for (size_t i = 0; i < list->size(); ++i) {
         const std::string path = "persistentMonsterData[" + std::to_string(i) + "].";
@@ -135,7 +151,8 @@ void ReadMonsters(const Json& root, std::vector<PersistentMonsterData>& monsters
 
 void ReadStats(const Json& root, PersistentVorganStats& stats) {
     const Json* json = Object(root, "vorganStats", "");
-    if (!json) return;
+    if (!json)
+        return;
     const std::string path = "vorganStats.";
     Read(*json, "magnetLevel", path, stats.magnetLevel);
     Read(*json, "speedLevel", path, stats.speedLevel);
@@ -148,7 +165,8 @@ void ReadStats(const Json& root, PersistentVorganStats& stats) {
 
 void ReadDailyReward(const Json& root, DailyRewardStruct& daily) {
     const Json* json = Object(root, "dailyReward", "");
-    if (!json) return;
+    if (!json)
+        return;
     const std::string path = "dailyReward.";
     Read(*json, "lastRewardClaimedTime", path, daily.lastRewardClaimedTime);
     Read(*json, "rewardsInRow", path, daily.rewardsInRow);
@@ -168,9 +186,12 @@ std::string WriteSaveRecord(const SaveRecord& record) {
     for (const PersistentLevelData& level : record.levelData) levels.push_back(LevelJson(level));
     json["levelData"] = std::move(levels);
     const PersistentVorganStats& stats = record.vorganStats;
-    json["vorganStats"] = Json{{"magnetLevel", stats.magnetLevel},     {"speedLevel", stats.speedLevel},
-                               {"firebreathLevel", stats.firebreathLevel}, {"rageLevel", stats.rageLevel},
-                               {"hpLevel", stats.hpLevel},             {"timerLevel", stats.timerLevel},
+    json["vorganStats"] = Json{{"magnetLevel", stats.magnetLevel},
+                               {"speedLevel", stats.speedLevel},
+                               {"firebreathLevel", stats.firebreathLevel},
+                               {"rageLevel", stats.rageLevel},
+                               {"hpLevel", stats.hpLevel},
+                               {"timerLevel", stats.timerLevel},
                                {"hpRefillLevel", stats.hpRefillLevel}};
     json["dailyReward"] = Json{{"lastRewardClaimedTime", record.dailyReward.lastRewardClaimedTime},
                                {"rewardsInRow", record.dailyReward.rewardsInRow},

@@ -31,7 +31,8 @@ template <class T>
 T* SingleInstanceOrError(const engine::Ref<T>& slot, std::string_view className) {
     T* instance = slot.get();
     if (!instance) {
-        engine::Debug::LogError(std::string(className) + " not present in the scene. Please add GameManager object");
+        engine::Debug::LogError(std::string(className) +
+                                " not present in the scene. Please add GameManager object");
     }
     return instance;
 }

@@ -53,14 +53,16 @@ bool WellFormed(const std::string& key) {
 bool UsableAppKey(const std::string& key) {
     if (key.empty()) {
         engine::Debug::LogError(
-            "AdManager: no advertising application key (environment variable VORGAN_AD_APP_KEY or setting "
-            "ad_app_key); advertisements are off");
+            fmt::format("AdManager: no advertising application key (environment variable {} or setting {}); "
+                        "advertisements are off",
+                        kAppKeyVariable, kAppKeySetting));
         return false;
     }
     if (!WellFormed(key)) {
-        engine::Debug::LogError(
-            "AdManager: the advertising application key is malformed (48 lowercase hexadecimal characters "
-            "expected); advertisements are off");
+        engine::Debug::LogError(fmt::format(
+            "AdManager: the advertising application key is malformed ({} lowercase hexadecimal characters "
+            "expected); advertisements are off",
+            kAppKeyLength));
         return false;
     }
     return true;
@@ -111,8 +113,21 @@ engine::Coroutine AdManager::SetUp() {
     Sdk().SetAutoCache(engine::kAdInterstitial, true);
 }
 
+// The network holds this manager as its listener: let go, and let any callback already on its way
+// arrive (it only posts a job, which then finds the manager gone) before the memory goes.
+void AdManager::OnDestroy() {
+    if (!listening)
+        return;
+    engine::AdvertisingSdk& sdk = Sdk();
+    sdk.SetBannerListener(nullptr);
+    sdk.SetInterstitialListener(nullptr);
+    sdk.SetRewardedVideoListener(nullptr);
+    engine::Runtime::Current().adNetwork().WaitIdle();
+}
+
 void AdManager::Configure() {
     engine::AdvertisingSdk& sdk = Sdk();
+    listening = true;
     sdk.SetLogLevel(engine::AdLogLevel::None);
     sdk.SetTesting(engine::Application::isDevelopmentBuild());
     sdk.SetBannerListener(this);
@@ -206,15 +221,19 @@ void AdManager::LogOnMainThread(const char* line) {
 void AdManager::onBannerLoaded(bool) {
     LogOnMainThread("banner loaded");
 }
+
 void AdManager::onBannerFailedToLoad() {
     LogOnMainThread("banner failed");
 }
+
 void AdManager::onBannerShown() {
     LogOnMainThread("banner opened");
 }
+
 void AdManager::onBannerClicked() {
     LogOnMainThread("banner clicked");
 }
+
 void AdManager::onBannerExpired() {
     LogOnMainThread("banner expired");
 }
@@ -222,6 +241,7 @@ void AdManager::onBannerExpired() {
 void AdManager::onInterstitialLoaded(bool) {
     LogOnMainThread("Interstitial loaded");
 }
+
 void AdManager::onInterstitialFailedToLoad() {
     LogOnMainThread("Interstitial failed");
 }
@@ -255,6 +275,7 @@ void AdManager::onInterstitialExpired() {
 void AdManager::onRewardedVideoLoaded(bool) {
     LogOnMainThread("Rewarded Video loaded");
 }
+
 void AdManager::onRewardedVideoFailedToLoad() {
     LogOnMainThread("Rewarded Video failed to load");
 }
@@ -284,6 +305,7 @@ void AdManager::onRewardedVideoClosed(bool isFinished) {
 void AdManager::onRewardedVideoExpired() {
     LogOnMainThread("AdvertisingSdk: the rewarded video expired");
 }
+
 void AdManager::onRewardedVideoClicked() {
     LogOnMainThread("AdvertisingSdk: the rewarded video was clicked");
 }

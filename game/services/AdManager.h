@@ -19,8 +19,9 @@ namespace Marnivo {
 // end of a rewarded video to the reward windows. Lives on the persistent root object.
 //
 // The SDK calls the listener methods on a thread of its own; each only hands a job to the main
-// thread, where the handler runs (and the events are raised) between frames. Without a usable
-// application key the game runs without advertisements.
+// thread, where the handler runs (and the events are raised) between frames. Once set up it stays the
+// SDK's listener for the rest of the run (the runtime stops the network before the root object goes).
+// Without a usable application key the game runs without advertisements.
 class AdManager : public engine::Behaviour,
                   public engine::BannerListener,
                   public engine::InterstitialListener,
@@ -37,6 +38,7 @@ public:
     static AdManager* Instance();
 
     void Awake() override;
+    void OnDestroy() override;
 
     void ShowBanner();
     void HideBanner();
@@ -81,6 +83,7 @@ private:
     const std::string appKey = ConfiguredAppKey();  // never shown or logged
     bool adsOn = false;  // a well-formed key was found when this manager took its slot
     bool prevPauseState = false;
+    bool listening = false;  // set as the network's listener
     engine::CoroutineId pendingInterstitial;
     engine::CoroutineId pendingRewardedVideo;
     // Set on the main thread before the SDK knows this listener; only read by the callbacks.

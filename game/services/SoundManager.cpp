@@ -19,16 +19,20 @@ bool Muted() {
 }
 }  // namespace
 
-SoundManager* SoundManager::Instance() { return SingleInstanceOrError(instance, "SoundManager"); }
+SoundManager* SoundManager::Instance() {
+    return SingleInstanceOrError(instance, "SoundManager");
+}
 
 void SoundManager::Awake() {
-    if (!ClaimSingleInstance(instance, this, "SoundManager")) return;
+    if (!ClaimSingleInstance(instance, this, "SoundManager"))
+        return;
     for (size_t i = 0; i < sounds.size(); ++i) {
         engine::GameObject* holder =
             engine::GameObject::Create("Sound" + std::to_string(i) + "_" + sounds[i].name, gameObject());
         sounds[i].Init(holder->AddComponent<engine::AudioSource>());
         if (!soundsTable.emplace(sounds[i].name, i).second) {
-            engine::Debug::LogWarning("SoundManager: duplicate sound name (" + sounds[i].name + "), the first is used");
+            engine::Debug::LogWarning("SoundManager: duplicate sound name (" + sounds[i].name +
+                                      "), the first is used");
         }
     }
     tableBuilt = true;
@@ -44,29 +48,34 @@ Sound* SoundManager::Lookup(const std::string& soundName) {
     MonsterSettings* monster = GameManager::gm ? GameManager::gm->GetMonsterSettings() : nullptr;
     if (Sound* own = monster ? monster->GetSound(soundName) : nullptr) {
         if (!own->source()) {
-            if (global == soundsTable.end()) return nullptr;  // no global counterpart: silently nothing
-            own->Init(sounds[global->second].source());        // both share one source from now on
+            if (global == soundsTable.end())
+                return nullptr;                          // no global counterpart: silently nothing
+            own->Init(sounds[global->second].source());  // both share one source from now on
         }
         return own;
     }
-    if (global != soundsTable.end()) return &sounds[global->second];
+    if (global != soundsTable.end())
+        return &sounds[global->second];
     engine::Debug::LogWarning("SoundManager: No sound found (" + soundName + ")");
     return nullptr;
 }
 
 void SoundManager::Play(const std::string& soundName) {
     Sound* sound = Lookup(soundName);
-    if (sound && !Muted()) sound->Play();
+    if (sound && !Muted())
+        sound->Play();
 }
 
 void SoundManager::PlayMusic(const std::string& soundName) {
     Sound* sound = Lookup(soundName);
     lastMusic = sound;
-    if (sound && !Muted()) sound->PlayMusic();
+    if (sound && !Muted())
+        sound->PlayMusic();
 }
 
 void SoundManager::Stop(const std::string& soundName) {
-    if (Sound* sound = Lookup(soundName)) sound->Stop();
+    if (Sound* sound = Lookup(soundName))
+        sound->Stop();
 }
 
 void SoundManager::StopAll() {
@@ -85,7 +94,9 @@ void SoundManager::ToggleMute() {
     }
 }
 
-void SoundManager::ToggleMuteFromAnotherThread() { toggledMuteFromAnotherThread.fetch_add(1); }
+void SoundManager::ToggleMuteFromAnotherThread() {
+    toggledMuteFromAnotherThread.fetch_add(1);
+}
 
 engine::Coroutine SoundManager::ServeMuteRequests() {
     engine::WaitForSecondsRealtime halfSecond(0.5);
@@ -95,7 +106,8 @@ engine::Coroutine SoundManager::ServeMuteRequests() {
         int32_t pending = toggledMuteFromAnotherThread.load();
         while (pending > 0 && !toggledMuteFromAnotherThread.compare_exchange_weak(pending, pending - 1)) {
         }
-        if (pending > 0) ToggleMute();
+        if (pending > 0)
+            ToggleMute();
     }
 }
 

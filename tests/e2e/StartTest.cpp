@@ -30,10 +30,10 @@ TEST_F(StartTest, FirstStartWritesTheRecordAndTheStartEvent) {
     const auto record = nlohmann::ordered_json::parse(ReadFile(State()));
     std::vector<std::string> keys;
     for (const auto& [key, value] : record.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"coinCount", "rageCount", "firebreathCount", "timesLaunched", "soundMuted",
-                                              "levelData", "vorganStats", "dailyReward", "persistentMonsterData",
-                                              "version_2_0_0", "selectedMonster", "askedRateUs", "askedRateUsCount",
-                                              "controls", "reviveCount"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"coinCount", "rageCount", "firebreathCount", "timesLaunched",
+                                              "soundMuted", "levelData", "vorganStats", "dailyReward",
+                                              "persistentMonsterData", "version_2_0_0", "selectedMonster",
+                                              "askedRateUs", "askedRateUsCount", "controls", "reviveCount"}));
     EXPECT_EQ(record["version_2_0_0"], true);
     EXPECT_EQ(record["timesLaunched"], 0);
     EXPECT_EQ(record["levelData"][0]["unlocked"], true);
@@ -45,6 +45,23 @@ TEST_F(StartTest, FirstStartWritesTheRecordAndTheStartEvent) {
     EXPECT_EQ(event["event"], "game_start");
     EXPECT_EQ(event["params"]["rage_count"], 1);
     EXPECT_EQ(event["params"]["firebreath_count"], 3);
+}
+
+TEST_F(StartTest, LaunchFlowAsksForConsentOnceAndSendsReturningPlayersToTheMap) {
+    const std::string first = RunVorgan({"start", "--data-dir", DataDir()}).out;
+    EXPECT_NE(first.find("scene: Boot\nscene: GDPR\nscene: AdsSetup\nscene: LoadingScene\nscene: Harbor\n"),
+              std::string::npos)
+        << first;
+    // Still one unlocked level: the first level again, without the consent question.
+    const std::string second = RunVorgan({"start", "--data-dir", DataDir()}).out;
+    EXPECT_NE(second.find("scene: Boot\nscene: AdsSetup\nscene: LoadingScene\nscene: Harbor\n"),
+              std::string::npos)
+        << second;
+    auto record = nlohmann::ordered_json::parse(ReadFile(State()));
+    record["levelData"][1]["unlocked"] = true;
+    std::ofstream(State()) << record.dump();
+    const std::string third = RunVorgan({"start", "--data-dir", DataDir()}).out;
+    EXPECT_NE(third.find("scene: LoadingScene\nscene: MenuMap\n"), std::string::npos) << third;
 }
 
 TEST_F(StartTest, SecondStartCountsALaunchWithoutBonusOrSave) {
@@ -77,9 +94,11 @@ TEST_F(StartTest, DamagedSavesStartTheGameAndAreKept) {
 }
 
 TEST_F(StartTest, SaveShowAndReset) {
-    EXPECT_NE(RunVorgan({"save", "show", "--data-dir", DataDir()}).out.find("No save record"), std::string::npos);
+    EXPECT_NE(RunVorgan({"save", "show", "--data-dir", DataDir()}).out.find("No save record"),
+              std::string::npos);
     RunVorgan({"start", "--data-dir", DataDir()});
-    EXPECT_NE(RunVorgan({"save", "show", "--data-dir", DataDir()}).out.find("\"coinCount\": 0"), std::string::npos);
+    EXPECT_NE(RunVorgan({"save", "show", "--data-dir", DataDir()}).out.find("\"coinCount\": 0"),
+              std::string::npos);
     const testing_support::ProgramRun reset = RunVorgan({"save", "reset", "--data-dir", DataDir()});
     EXPECT_EQ(reset.exitCode, 0);
     EXPECT_FALSE(std::filesystem::exists(State()));

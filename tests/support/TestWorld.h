@@ -35,7 +35,8 @@ private:
 // A runtime whose analytics stay in memory, on a temporary data folder of its own unless it is given
 // one (several launches on one folder are several TestWorlds in turn).
 struct TestWorld {
-    explicit TestWorld(std::filesystem::path dataFolder = {}, uint32_t seed = 1, engine::SimulatedAdSettings ads = {})
+    explicit TestWorld(std::filesystem::path dataFolder = {}, uint32_t seed = 1,
+                       engine::SimulatedAdSettings ads = {})
         : dataFolder(dataFolder.empty() ? ownFolder.path() : std::move(dataFolder)),
           runtime(Options(this->dataFolder, analytics, seed, std::move(ads))) {}
 

@@ -2,6 +2,8 @@
 
 namespace Marnivo {
 
-void UILevelTaskText::ShowEnemiesTask() { showingEnemiesTask_ = true; }
+void UILevelTaskText::ShowEnemiesTask() {
+    showingEnemiesTask_ = true;
+}
 
 }  // namespace Marnivo

@@ -15,10 +15,13 @@ void UIBaseWindow::Hide() {
     gameObject()->SetActive(false);
 }
 
-bool UIBaseWindow::IsActive() const { return gameObject()->activeSelf(); }
+bool UIBaseWindow::IsActive() const {
+    return gameObject()->activeSelf();
+}
 
 void UIBaseWindow::OnClick() {
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play("Click");
+    if (SoundManager* sounds = SoundManager::Instance())
+        sounds->Play("Click");
 }
 
 }  // namespace Marnivo

@@ -2,6 +2,8 @@
 
 namespace Marnivo {
 
-void UIIngameEnd::OnInit() { Show(); }
+void UIIngameEnd::OnInit() {
+    Show();
+}
 
 }  // namespace Marnivo

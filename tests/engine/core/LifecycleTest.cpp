@@ -36,7 +36,8 @@ public:
 class Spawner : public Behaviour {
 public:
     void Update() override {
-        if (!spawned) spawned = GameObject::Create("late")->AddComponent<Recorder>();
+        if (!spawned)
+            spawned = GameObject::Create("late")->AddComponent<Recorder>();
     }
     Recorder* spawned = nullptr;
 };
@@ -55,7 +56,8 @@ TEST_F(LifecycleTest, HooksRunInOrderThroughALife) {
 
     world.Frame();
     world.Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.Update"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.Update"}));
 
     journal.clear();
     object->SetActive(false);

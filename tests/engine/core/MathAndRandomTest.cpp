@@ -10,7 +10,8 @@ TEST(MathTest, EulerAnglesRoundTrip) {
     for (const Vector3& degrees : cases) {
         const Quaternion q = EulerRotation(degrees);
         const Quaternion back = EulerRotation(EulerAngles(q));
-        EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-5f) << degrees.x << " " << degrees.y << " " << degrees.z;
+        EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-5f)
+            << degrees.x << " " << degrees.y << " " << degrees.z;
     }
     EXPECT_NEAR(EulerAngles(EulerRotation({0, -90, 0})).y, 270, 1e-3);
 }

@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         auto& scenes = world.runtime.scenes();
         scenes.Register("A", [] { GameObject::Create("inA"); });
-        scenes.Register("B", [] { GameObject::Create("inB"); }, 1.0f);
+        scenes.Register(
+            "B", [] { GameObject::Create("inB"); }, 1.0f);
         scenes.sceneLoaded.Add([this](const std::string& name) { entered.push_back(name); });
     }
     testing_support::TestWorld world;

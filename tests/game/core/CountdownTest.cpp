@@ -33,7 +33,8 @@ protected:
     void BuildLevel(int enemies) {
         engine::World::BuildScope scope(engine::World::Current());
         engine::GameObject* points = engine::GameObject::Create("EnemySpawnPoints");
-        for (int i = 0; i < enemies; ++i) engine::GameObject::Create("Point", points)->AddComponent<EnemySpawnPoint>();
+        for (int i = 0; i < enemies; ++i)
+            engine::GameObject::Create("Point", points)->AddComponent<EnemySpawnPoint>();
         panel = engine::GameObject::Create("TimerPanel");
         group = panel->AddComponent<engine::CanvasGroup>();
         auto* animator = panel->AddComponent<engine::Animator>();
@@ -66,7 +67,8 @@ protected:
 
 TEST(CountdownLabelTest, MinutesAndSecondsThenEnemies) {
     testing_support::TestWorld world;
-    const std::pair<float, const char*> cases[] = {{125.7f, "02:05"}, {3600, "60:00"}, {59.99f, "00:59"}, {0.5f, "00:00"}};
+    const std::pair<float, const char*> cases[] = {
+        {125.7f, "02:05"}, {3600, "60:00"}, {59.99f, "00:59"}, {0.5f, "00:00"}};
     for (auto [time, label] : cases) EXPECT_EQ(UITimerController::LabelFor(time), label) << time;
     LevelDataClass::enemiesDestroyed = 3;
     LevelDataClass::enemiesCount = 7;

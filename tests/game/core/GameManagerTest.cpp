@@ -97,7 +97,8 @@ TEST_F(GameManagerTest, MissingManagersAreReported) {
     engine::LogCapture log;
     EXPECT_EQ(PersistentDataManager::Instance(), nullptr);
     EXPECT_EQ(SoundManager::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains("PersistentDataManager not present in the scene. Please add GameManager object"));
+    EXPECT_TRUE(
+        log.Contains("PersistentDataManager not present in the scene. Please add GameManager object"));
     EXPECT_TRUE(log.Contains("SoundManager not present in the scene. Please add GameManager object"));
 }
 

@@ -127,10 +127,11 @@ TEST_F(LevelManagerTest, EnemiesCountedByModeAndTimeOfDay) {
         DayNightTime time;
         int subtract, expected;
     };
-    const Case cases[] = {{LevelModeEnum::normal, DayNightTime::Day, 0, 1}, {LevelModeEnum::hard1, DayNightTime::Day, 0, 1},
-                          {LevelModeEnum::hard2, DayNightTime::Night, 0, 2}, {LevelModeEnum::hard2, DayNightTime::Day, 0, 2},
-                          {LevelModeEnum::free, DayNightTime::Day, 0, 0},    {LevelModeEnum::hard2, DayNightTime::Night, 5, 0},
-                          {LevelModeEnum::hard2, DayNightTime::Day, 1, 1}};
+    const Case cases[] = {
+        {LevelModeEnum::normal, DayNightTime::Day, 0, 1},  {LevelModeEnum::hard1, DayNightTime::Day, 0, 1},
+        {LevelModeEnum::hard2, DayNightTime::Night, 0, 2}, {LevelModeEnum::hard2, DayNightTime::Day, 0, 2},
+        {LevelModeEnum::free, DayNightTime::Day, 0, 0},    {LevelModeEnum::hard2, DayNightTime::Night, 5, 0},
+        {LevelModeEnum::hard2, DayNightTime::Day, 1, 1}};
     for (const Case& c : cases) {
         LevelDataClass::levelMode = c.mode;
         levels->levels[0].dayTime = c.time;

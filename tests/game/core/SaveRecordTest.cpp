@@ -50,15 +50,16 @@ TEST_F(SaveRecordTest, FirstLaunchWritesTheFreshRecordInTheFileFormat) {
     data.levels[0].unlocked = true;
     data.monsters.resize(1);
     Launch launch(folder.path(), data);
-    EXPECT_EQ(ReadFile(StateFile()),
-              R"({"coinCount":0,"rageCount":1,"firebreathCount":3,"timesLaunched":0,"soundMuted":false,)"
-              R"("levelData":[{"unlocked":true,"freeplay":false,"starsEarned":[false,false,false,false,false],)"
-              R"("starsEarnedHM1":[false,false,false,false,false],"starsEarnedHM2":[false,false,false,false,false],)"
-              R"("enemyStarEarned":false,"enemyStarEarnedHM1":false,"enemyStarEarnedHM2":false}],)"
-              R"("vorganStats":{"magnetLevel":0,"speedLevel":0,"firebreathLevel":0,"rageLevel":0,"hpLevel":0,)"
-              R"("timerLevel":0,"hpRefillLevel":0},"dailyReward":{"lastRewardClaimedTime":"","rewardsInRow":0,)"
-              R"("daysRewarded":0},"persistentMonsterData":[{"unlocked":true}],"version_2_0_0":true,)"
-              R"("selectedMonster":0,"askedRateUs":false,"askedRateUsCount":0,"controls":1,"reviveCount":0})");
+    EXPECT_EQ(
+        ReadFile(StateFile()),
+        R"({"coinCount":0,"rageCount":1,"firebreathCount":3,"timesLaunched":0,"soundMuted":false,)"
+        R"("levelData":[{"unlocked":true,"freeplay":false,"starsEarned":[false,false,false,false,false],)"
+        R"("starsEarnedHM1":[false,false,false,false,false],"starsEarnedHM2":[false,false,false,false,false],)"
+        R"("enemyStarEarned":false,"enemyStarEarnedHM1":false,"enemyStarEarnedHM2":false}],)"
+        R"("vorganStats":{"magnetLevel":0,"speedLevel":0,"firebreathLevel":0,"rageLevel":0,"hpLevel":0,)"
+        R"("timerLevel":0,"hpRefillLevel":0},"dailyReward":{"lastRewardClaimedTime":"","rewardsInRow":0,)"
+        R"("daysRewarded":0},"persistentMonsterData":[{"unlocked":true}],"version_2_0_0":true,)"
+        R"("selectedMonster":0,"askedRateUs":false,"askedRateUsCount":0,"controls":1,"reviveCount":0})");
     const engine::AnalyticsEvent* start = launch.world.analytics->Last("game_start");
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(std::get<int32_t>(*start->Find("rage_count")), 1);
@@ -86,7 +87,8 @@ TEST_F(SaveRecordTest, VersionBonusGoesOnceToRecordsFromOlderVersions) {
         int expectedCoins;
     };
     for (const Case& c : {Case{0, 10}, Case{1, 5010}, Case{4, 5010}}) {
-        WriteFile(StateFile(), R"({"coinCount":10,"timesLaunched":)" + std::to_string(c.timesLaunchedInFile) + "}");
+        WriteFile(StateFile(),
+                  R"({"coinCount":10,"timesLaunched":)" + std::to_string(c.timesLaunchedInFile) + "}");
         {
             Launch launch(folder.path());
             EXPECT_EQ(launch.record().coinCount, c.expectedCoins) << c.timesLaunchedInFile;
@@ -99,9 +101,10 @@ TEST_F(SaveRecordTest, VersionBonusGoesOnceToRecordsFromOlderVersions) {
 
 TEST_F(SaveRecordTest, OldFilesAndChangedCataloguesAreCompleted) {
     // Written before the hard modes existed, with one level more than the catalogue has now.
-    WriteFile(StateFile(),
-              R"({"levelData":[{"unlocked":true,"starsEarned":[true,false,true]},{"unlocked":true},)"
-              R"({"unlocked":true},{"unlocked":true}],"persistentMonsterData":[{"unlocked":true}],"oldKey":5})");
+    WriteFile(
+        StateFile(),
+        R"({"levelData":[{"unlocked":true,"starsEarned":[true,false,true]},{"unlocked":true},)"
+        R"({"unlocked":true},{"unlocked":true}],"persistentMonsterData":[{"unlocked":true}],"oldKey":5})");
     RootData data;  // three levels, three monsters
     Launch launch(folder.path(), data);
     PersistentDataManager& record = launch.record();
@@ -176,7 +179,8 @@ void GiveStars(PersistentDataManager& record, int stars) {
             for (size_t j = 0; j < list->size() && stars > 0; ++j, --stars) (*list)[j] = true;
         }
         for (bool* flag : {&level.enemyStarEarned, &level.enemyStarEarnedHM1, &level.enemyStarEarnedHM2}) {
-            if (stars > 0) *flag = true, --stars;
+            if (stars > 0)
+                *flag = true, --stars;
         }
     }
 }
@@ -207,7 +211,8 @@ TEST_F(SaveRecordTest, StarsRateUsAndFirstPlay) {
         GiveStars(record, c.stars);
         record.askedRateUsCount = c.askedCount;
         record.askedRateUs = c.asked;
-        EXPECT_EQ(record.MayShowRateUs(), c.expected) << c.unlockedMonsters << " " << c.stars << " " << c.askedCount;
+        EXPECT_EQ(record.MayShowRateUs(), c.expected)
+            << c.unlockedMonsters << " " << c.stars << " " << c.askedCount;
     }
 }
 

@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         auto& scenes = world.runtime.scenes();
         scenes.sceneLoaded.Add([this](const std::string& name) { entered.push_back(name); });
-        for (const char* name : {"GDPR", "AdsSetup", "MenuMap", "Level0", "Level1"}) scenes.Register(name, [] {});
+        for (const char* name : {"GDPR", "AdsSetup", "MenuMap", "Level0", "Level1"})
+            scenes.Register(name, [] {});
         scenes.Register("LoadingScene", [this] { loader = BuildLoader(); });
         testing_support::MakeRootObject(data);
         world.Frame();
@@ -32,7 +33,8 @@ protected:
         component->progressBar = engine::GameObject::Create("Bar", screen)->AddComponent<engine::Slider>();
         component->loadingText = engine::GameObject::Create("Caption", screen)->AddComponent<engine::Text>();
         component->vorgi = engine::GameObject::Create("Icon", screen)->AddComponent<engine::RectTransform>();
-        component->vorgiGlow = engine::GameObject::Create("Glow", screen)->AddComponent<engine::RectTransform>();
+        component->vorgiGlow =
+            engine::GameObject::Create("Glow", screen)->AddComponent<engine::RectTransform>();
         return component;
     }
 
@@ -130,9 +132,11 @@ TEST_F(SceneFlowTest, LevelLightingByTimeOfDay) {
         controller->modifyScene = c.modifyScene;
         world.Frame();
         EXPECT_FLOAT_EQ(light->intensity, c.intensity);
-        const engine::Color fog = c.time == DayNightTime::Night ? controller->nightFogColor : engine::Color{0.3f, 0.3f, 0.3f, 1};
+        const engine::Color fog =
+            c.time == DayNightTime::Night ? controller->nightFogColor : engine::Color{0.3f, 0.3f, 0.3f, 1};
         EXPECT_EQ(camera->backgroundColor, fog);
-        for (engine::GameObject* o : {lightObject, cameraObject, controller->gameObject()}) engine::Destroy(o);
+        for (engine::GameObject* o : {lightObject, cameraObject, controller->gameObject()})
+            engine::Destroy(o);
         world.Frame();
     }
 }

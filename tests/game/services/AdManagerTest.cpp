@@ -354,6 +354,16 @@ TEST_F(AdManagerTest, AJobForADestroyedManagerDoesNothing) {
     EXPECT_EQ(game.world.runtime.mainThread().Pending(), 0u);
 }
 
+TEST_F(AdManagerTest, AManagerDestroyedWhileAVideoPlaysIsLetGo) {
+    AdWorld game;
+    game.PastSetUp();
+    game.manager->ShowRewardedVideo();
+    game.world.Frame();
+    engine::Destroy(game.root);
+    game.world.Run(10);  // the video ends and its callbacks find no listener
+    EXPECT_EQ(AdManager::Instance(), nullptr);
+}
+
 class AdManagerDuplicateTest : public AdManagerTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(AdManagerDuplicateTest, ASecondManagerGoesAway) {
