@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <vector>
 
-#include "game/core/HelperUpgradeStruct.h"
 #include "game/core/Level.h"
 #include "game/core/MonsterSettings.h"
+#include "game/core/UpgradeTables.h"
 #include "game/services/Sound.h"
 
 namespace Marnivo {
 
 // Everything the game is configured with, as read and checked from one content folder.
-struct GameContent {
+struct GameContent : UpgradeTables {
     std::filesystem::path folder;  // where it was read from
 
     std::vector<MonsterSettings> monsters;  // the roster; index = monster index
@@ -23,16 +23,6 @@ struct GameContent {
     int32_t initialRageCount = 1;
     int32_t initialFirebreathCount = 3;
     int32_t enemiesSubtract = 0;
-
-    HelperUpgradeStruct firebreathUpgrade;
-    HelperUpgradeStruct magnetUpgrade;
-    HelperUpgradeStruct magnetAccelUpgrade;
-    HelperUpgradeStruct rageUpgrade;
-    HelperUpgradeStruct speedUpgrade;
-    HelperUpgradeStruct timerUpgrade;
-    HelperUpgradeStruct hpUpgrade;
-    HelperUpgradeStruct hpStartUpgrade;
-    HelperUpgradeStruct hpRefillUpgrade;
 
     std::vector<Sound> sounds;
 

@@ -1,4 +1,5 @@
 #include "content/SceneBuilders.h"
+#include "content/UiObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -15,12 +16,6 @@
 namespace Marnivo {
 
 namespace {
-
-engine::GameObject* UiObject(const char* name, engine::GameObject* parent) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    object->AddComponent<engine::RectTransform>();
-    return object;
-}
 
 engine::AnimatorControllerPtr TimerAnimations() {
     static const auto controller = [] {

@@ -1,4 +1,5 @@
 #include "content/SceneBuilders.h"
+#include "content/UiObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -6,14 +7,6 @@
 #include "game/core/LevelLoader.h"
 
 namespace Marnivo {
-
-namespace {
-engine::GameObject* UiObject(const char* name, engine::GameObject* parent) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    object->AddComponent<engine::RectTransform>();
-    return object;
-}
-}  // namespace
 
 void BuildLoadingScene() {
     engine::GameObject* canvas = UiObject("Canvas", nullptr);

@@ -22,16 +22,8 @@ engine::GameObject* BuildRootObject(const GameContent& content) {
     levels->initialFirebreathCount = content.initialFirebreathCount;
     levels->enemiesSubtract = content.enemiesSubtract;
 
-    auto* upgrades = root->AddComponent<UpgradesManager>();
-    upgrades->firebreathUpgrade = content.firebreathUpgrade;
-    upgrades->magnetUpgrade = content.magnetUpgrade;
-    upgrades->magnetAccelUpgrade = content.magnetAccelUpgrade;
-    upgrades->rageUpgrade = content.rageUpgrade;
-    upgrades->speedUpgrade = content.speedUpgrade;
-    upgrades->timerUpgrade = content.timerUpgrade;
-    upgrades->hpUpgrade = content.hpUpgrade;
-    upgrades->hpStartUpgrade = content.hpStartUpgrade;
-    upgrades->hpRefillUpgrade = content.hpRefillUpgrade;
+    UpgradeTables& tables = *root->AddComponent<UpgradesManager>();
+    tables = content;
 
     root->AddComponent<SoundManager>()->sounds = content.sounds;
     root->AddComponent<AdManager>();

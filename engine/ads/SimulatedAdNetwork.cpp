@@ -110,44 +110,41 @@ void SimulatedAdNetwork::SetRewardedVideoListener(RewardedVideoListener* listene
     rewardedVideoListener_ = listener;
 }
 
-void SimulatedAdNetwork::SetLocationPermissionCheck(bool enabled) {
+void SimulatedAdNetwork::SetConfiguration(bool SimulatedAdConfiguration::*field, bool value) {
     std::lock_guard lock(mutex_);
-    configuration_.locationPermissionCheck = enabled;
+    configuration_.*field = value;
+}
+
+void SimulatedAdNetwork::SetLocationPermissionCheck(bool enabled) {
+    SetConfiguration(&SimulatedAdConfiguration::locationPermissionCheck, enabled);
 }
 
 void SimulatedAdNetwork::SetStoragePermissionCheck(bool enabled) {
-    std::lock_guard lock(mutex_);
-    configuration_.storagePermissionCheck = enabled;
+    SetConfiguration(&SimulatedAdConfiguration::storagePermissionCheck, enabled);
 }
 
 void SimulatedAdNetwork::SetMuteVideosIfCallsMuted(bool mute) {
-    std::lock_guard lock(mutex_);
-    configuration_.muteVideosIfCallsMuted = mute;
+    SetConfiguration(&SimulatedAdConfiguration::muteVideosIfCallsMuted, mute);
 }
 
 void SimulatedAdNetwork::SetSmartBanners(bool enabled) {
-    std::lock_guard lock(mutex_);
-    configuration_.smartBanners = enabled;
+    SetConfiguration(&SimulatedAdConfiguration::smartBanners, enabled);
 }
 
 void SimulatedAdNetwork::SetBannerAnimation(bool enabled) {
-    std::lock_guard lock(mutex_);
-    configuration_.bannerAnimation = enabled;
+    SetConfiguration(&SimulatedAdConfiguration::bannerAnimation, enabled);
 }
 
 void SimulatedAdNetwork::SetTabletBanners(bool enabled) {
-    std::lock_guard lock(mutex_);
-    configuration_.tabletBanners = enabled;
+    SetConfiguration(&SimulatedAdConfiguration::tabletBanners, enabled);
 }
 
 void SimulatedAdNetwork::SetBannerBackground(bool enabled) {
-    std::lock_guard lock(mutex_);
-    configuration_.bannerBackground = enabled;
+    SetConfiguration(&SimulatedAdConfiguration::bannerBackground, enabled);
 }
 
 void SimulatedAdNetwork::SetChildDirectedTreatment(bool enabled) {
-    std::lock_guard lock(mutex_);
-    configuration_.childDirectedTreatment = enabled;
+    SetConfiguration(&SimulatedAdConfiguration::childDirectedTreatment, enabled);
 }
 
 void SimulatedAdNetwork::SetAutoCache(int kinds, bool enabled) {

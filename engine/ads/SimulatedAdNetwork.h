@@ -109,6 +109,7 @@ public:
     SimulatedAdConfiguration Configuration() const;
 
 private:
+    void SetConfiguration(bool SimulatedAdConfiguration::*field, bool value);
     enum Slot { kInterstitialSlot, kBannerSlot, kRewardedSlot, kSlotCount };
     enum class Step { LoadDone, Click, Close };
 

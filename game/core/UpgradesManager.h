@@ -2,24 +2,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/core/HelperUpgradeStruct.h"
+#include "game/core/UpgradeTables.h"
 
 namespace Marnivo {
 
 // Turns the stored upgrade levels into gameplay values, read afresh on every request.
-class UpgradesManager : public engine::Behaviour {
+// The tables are the public fields of UpgradeTables.
+class UpgradesManager : public engine::Behaviour, public UpgradeTables {
 public:
     static engine::Ref<UpgradesManager> instance;
-
-    HelperUpgradeStruct firebreathUpgrade;
-    HelperUpgradeStruct magnetUpgrade;
-    HelperUpgradeStruct magnetAccelUpgrade;
-    HelperUpgradeStruct rageUpgrade;
-    HelperUpgradeStruct speedUpgrade;
-    HelperUpgradeStruct timerUpgrade;
-    HelperUpgradeStruct hpUpgrade;
-    HelperUpgradeStruct hpStartUpgrade;
-    HelperUpgradeStruct hpRefillUpgrade;
 
     void Awake() override;
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-using testing_support::ReadFile;
 using testing_support::RunVorgan;
 
 class PlayTest : public ::testing::Test {
@@ -19,7 +18,7 @@ protected:
                                     folder.path().string(), "--summary", summary.string(), "--quiet"});
         EXPECT_EQ(run.exitCode, expectedExit) << run.out;
         output = run.out;
-        return nlohmann::json::parse(ReadFile(summary));
+        return nlohmann::json::parse(folder.Read(summary.filename()));
     }
     testing_support::TempFolder folder;
     std::string output;

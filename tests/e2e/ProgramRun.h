@@ -1,6 +1,5 @@
 #pragma once
 
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -27,13 +26,6 @@ inline ProgramRun RunVorgan(std::vector<std::string> args) {
     std::cout.rdbuf(old);
     run.out = captured.str();
     return run;
-}
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace testing_support

@@ -12,7 +12,6 @@
 
 namespace {
 
-using testing_support::ReadFile;
 using testing_support::RunVorgan;
 
 class StartTest : public ::testing::Test {
@@ -27,7 +26,7 @@ TEST_F(StartTest, FirstStartWritesTheRecordAndTheStartEvent) {
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("launches counted: 0"), std::string::npos);
 
-    const auto record = nlohmann::ordered_json::parse(ReadFile(State()));
+    const auto record = nlohmann::ordered_json::parse(folder.Read("state.json"));
     std::vector<std::string> keys;
     for (const auto& [key, value] : record.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"coinCount", "rageCount", "firebreathCount", "timesLaunched",
@@ -38,9 +37,9 @@ TEST_F(StartTest, FirstStartWritesTheRecordAndTheStartEvent) {
     EXPECT_EQ(record["timesLaunched"], 0);
     EXPECT_EQ(record["levelData"][0]["unlocked"], true);
     EXPECT_EQ(record["levelData"][1]["unlocked"], false);
-    EXPECT_EQ(ReadFile(State()).find(' '), std::string::npos);  // compact
+    EXPECT_EQ(folder.Read("state.json").find(' '), std::string::npos);  // compact
 
-    const std::string analytics = ReadFile(folder.path() / "analytics.jsonl");
+    const std::string analytics = folder.Read("analytics.jsonl");
     const auto event = nlohmann::json::parse(analytics.substr(0, analytics.find('\n')));
     EXPECT_EQ(event["event"], "game_start");
     EXPECT_EQ(event["params"]["rage_count"], 1);
@@ -57,7 +56,7 @@ TEST_F(StartTest, LaunchFlowAsksForConsentOnceAndSendsReturningPlayersToTheMap) 
     EXPECT_NE(second.find("scene: Boot\nscene: AdsSetup\nscene: LoadingScene\nscene: Harbor\n"),
               std::string::npos)
         << second;
-    auto record = nlohmann::ordered_json::parse(ReadFile(State()));
+    auto record = nlohmann::ordered_json::parse(folder.Read("state.json"));
     record["levelData"][1]["unlocked"] = true;
     std::ofstream(State()) << record.dump();
     const std::string third = RunVorgan({"start", "--data-dir", DataDir()}).out;
@@ -66,11 +65,11 @@ TEST_F(StartTest, LaunchFlowAsksForConsentOnceAndSendsReturningPlayersToTheMap) 
 
 TEST_F(StartTest, SecondStartCountsALaunchWithoutBonusOrSave) {
     RunVorgan({"start", "--data-dir", DataDir()});
-    const std::string afterFirst = ReadFile(State());
+    const std::string afterFirst = folder.Read("state.json");
     const testing_support::ProgramRun second = RunVorgan({"start", "--data-dir", DataDir()});
     EXPECT_NE(second.out.find("launches counted: 1"), std::string::npos);
     EXPECT_NE(second.out.find("rads: 0"), std::string::npos);
-    EXPECT_EQ(ReadFile(State()), afterFirst);  // nothing in start-up saves the count
+    EXPECT_EQ(folder.Read("state.json"), afterFirst);  // nothing in start-up saves the count
 }
 
 TEST_F(StartTest, OlderRecordWithOneLaunchGetsTheBonusOnce) {
@@ -88,8 +87,8 @@ TEST_F(StartTest, DamagedSavesStartTheGameAndAreKept) {
         const testing_support::ProgramRun run = RunVorgan({"start", "--data-dir", own.path().string()});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_TRUE(log.Contains("Persistent data corrupted"));
-        EXPECT_EQ(ReadFile(own.path() / "state.damaged-1.json"), text);
-        EXPECT_EQ(nlohmann::json::parse(ReadFile(own.path() / "state.json"))["version_2_0_0"], true);
+        EXPECT_EQ(own.Read("state.damaged-1.json"), text);
+        EXPECT_EQ(nlohmann::json::parse(own.Read("state.json"))["version_2_0_0"], true);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "engine/core/Debug.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -16,7 +16,7 @@ const AnalyticsEvent kLevelEnd{"level_end",
                                 {"score", 2.5f}}};
 
 TEST(AnalyticsTest, JsonLinesSinkAppendsOneCompactLinePerEventWithParamsInOrder) {
-    tests::TempFolder folder;
+    testing_support::TempFolder folder;
     folder.Write("analytics.jsonl", "{\"event\":\"earlier\",\"params\":{}}\n");
     JsonLinesAnalyticsSink sink(folder / "analytics.jsonl");
 
@@ -31,7 +31,7 @@ TEST(AnalyticsTest, JsonLinesSinkAppendsOneCompactLinePerEventWithParamsInOrder)
 }
 
 TEST(AnalyticsTest, JsonLinesSinkLogsAFailedWriteOnceAndCarriesOn) {
-    tests::TempFolder folder;
+    testing_support::TempFolder folder;
     folder.Write("plain-file", "");
     JsonLinesAnalyticsSink sink(folder / "plain-file" / "analytics.jsonl");
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "TempFolder.h"
 #include "engine/core/Debug.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -56,7 +56,7 @@ TEST(DataFolderTest, DefaultFollowsXdgThenHomeThenTheWorkingFolder) {
 }
 
 TEST(DataFolderTest, EnsureFolderCreatesParentsAndFailsOnAFile) {
-    tests::TempFolder folder;
+    testing_support::TempFolder folder;
     folder.Write("taken", "a file");
 
     EXPECT_TRUE(EnsureFolder(folder / "a" / "b"));

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "engine/core/Debug.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using Names = std::set<std::string>;
 
 TEST(FilesTest, AtomicWriteReplacesContentAndLeavesNoTemporaryFile) {
-    tests::TempFolder folder;
+    testing_support::TempFolder folder;
     const auto file = folder / "save" / "state.json";
     const std::string binary("a\0b\r\n\xff", 6);
 
@@ -21,11 +21,11 @@ TEST(FilesTest, AtomicWriteReplacesContentAndLeavesNoTemporaryFile) {
     EXPECT_EQ(folder.Read(file), binary);
     EXPECT_EQ(Files::ReadAllText(file), binary);
     EXPECT_EQ(folder.Names(), Names{"save"});
-    EXPECT_EQ(tests::TempFolder::NamesIn(file.parent_path()), Names{"state.json"});
+    EXPECT_EQ(testing_support::TempFolder::NamesIn(file.parent_path()), Names{"state.json"});
 }
 
 TEST(FilesTest, FailedWriteKeepsTheOldFileRemovesTheTemporaryAndLogsOnce) {
-    tests::TempFolder folder;
+    testing_support::TempFolder folder;
     // A name so long that the temporary file beside it cannot be created.
     const std::string longName(250, 'x');
     folder.Write(longName, "old");
@@ -50,7 +50,7 @@ TEST(FilesTest, FailedWriteKeepsTheOldFileRemovesTheTemporaryAndLogsOnce) {
 }
 
 TEST(FilesTest, ReadAllTextIsEmptyForMissingFilesAndFoldersWithoutLogging) {
-    tests::TempFolder folder;
+    testing_support::TempFolder folder;
     LogCapture log;
     EXPECT_EQ(Files::ReadAllText(folder / "missing.json"), std::nullopt);
     EXPECT_EQ(Files::ReadAllText(folder.path()), std::nullopt);
@@ -58,7 +58,7 @@ TEST(FilesTest, ReadAllTextIsEmptyForMissingFilesAndFoldersWithoutLogging) {
 }
 
 TEST(FilesTest, DeleteIsTrueOnceTheFileIsGone) {
-    tests::TempFolder folder;
+    testing_support::TempFolder folder;
     folder.Write("state.json", "{}");
 
     EXPECT_TRUE(Files::Exists(folder / "state.json"));
@@ -68,7 +68,7 @@ TEST(FilesTest, DeleteIsTrueOnceTheFileIsGone) {
 }
 
 TEST(FilesTest, KeepCopyTakesTheFirstFreeNumberAndNeverOverwrites) {
-    tests::TempFolder folder;
+    testing_support::TempFolder folder;
     folder.Write("state.json", "damaged one");
     folder.Write("state.damaged-2.json", "kept earlier");
 
@@ -83,7 +83,7 @@ TEST(FilesTest, KeepCopyTakesTheFirstFreeNumberAndNeverOverwrites) {
 }
 
 TEST(FilesTest, KeepCopyOfAMissingFileFails) {
-    tests::TempFolder folder;
+    testing_support::TempFolder folder;
     LogCapture log;
     EXPECT_EQ(Files::KeepCopy(folder / "missing.json", "damaged"), std::nullopt);
     EXPECT_TRUE(log.Contains("missing.json"));

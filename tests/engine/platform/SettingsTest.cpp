@@ -5,14 +5,14 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "TempFolder.h"
 #include "engine/core/Debug.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 TEST(SettingsTest, SavedValuesReadBackInInsertionOrder) {
-    tests::TempFolder folder;
+    testing_support::TempFolder folder;
     const auto file = folder / "settings.json";
     {
         Settings settings(file);
@@ -40,7 +40,7 @@ TEST(SettingsTest, SavedValuesReadBackInInsertionOrder) {
 }
 
 TEST(SettingsTest, ValuesOfTheWrongKindReadAsTheDefaultAndSurviveSaving) {
-    tests::TempFolder folder;
+    testing_support::TempFolder folder;
     const std::string text =
         R"({"max":2147483647,"big":2147483648,"low":-2147483649,"huge":18446744073709551615,)"
         R"("half":2.5,"whole":3.0,"digits":"7","flag":true,"list":[1]})";
@@ -63,7 +63,7 @@ TEST(SettingsTest, ValuesOfTheWrongKindReadAsTheDefaultAndSurviveSaving) {
 TEST(SettingsTest, DamagedFileStartsEmptyAndIsKeptAsACopy) {
     for (const std::string damaged : {"", "{\"sound\":1", "[1,2]", "42", "\"text\"", "{\"a\":1} trailing"}) {
         SCOPED_TRACE(damaged);
-        tests::TempFolder folder;
+        testing_support::TempFolder folder;
         const auto file = folder / "settings.json";
         folder.Write("settings.json", damaged);
 
@@ -83,7 +83,7 @@ TEST(SettingsTest, DamagedFileStartsEmptyAndIsKeptAsACopy) {
 }
 
 TEST(SettingsTest, MissingFileIsEmptyAndQuiet) {
-    tests::TempFolder folder;
+    testing_support::TempFolder folder;
     LogCapture log;
     const Settings settings(folder / "settings.json");
     EXPECT_FALSE(settings.HasKey("sound"));

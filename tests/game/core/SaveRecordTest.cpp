@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
 #include "engine/core/Debug.h"
 #include "engine/platform/Files.h"
 #include "support/RootObject.h"
@@ -16,17 +12,6 @@ using testing_support::TempFolder;
 using testing_support::TestWorld;
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // One launch of the game on a data folder: the root object comes to life and runs its first frame.
 struct Launch {
@@ -51,7 +36,7 @@ TEST_F(SaveRecordTest, FirstLaunchWritesTheFreshRecordInTheFileFormat) {
     data.monsters.resize(1);
     Launch launch(folder.path(), data);
     EXPECT_EQ(
-        ReadFile(StateFile()),
+        folder.Read("state.json"),
         R"({"coinCount":0,"rageCount":1,"firebreathCount":3,"timesLaunched":0,"soundMuted":false,)"
         R"("levelData":[{"unlocked":true,"freeplay":false,"starsEarned":[false,false,false,false,false],)"
         R"("starsEarnedHM1":[false,false,false,false,false],"starsEarnedHM2":[false,false,false,false,false],)"
@@ -78,7 +63,7 @@ TEST_F(SaveRecordTest, LaterLaunchesCountAndKeepTheFilesValues) {
     EXPECT_EQ(third.record().timesLaunched, 2);
     EXPECT_EQ(third.record().coinCount, 77);  // no version bonus: the flag was set at the first launch
     // Start-up itself does not save the count; only the next save writes it.
-    EXPECT_NE(ReadFile(StateFile()).find(R"("timesLaunched":1)"), std::string::npos);
+    EXPECT_NE(folder.Read("state.json").find(R"("timesLaunched":1)"), std::string::npos);
 }
 
 TEST_F(SaveRecordTest, VersionBonusGoesOnceToRecordsFromOlderVersions) {
@@ -87,8 +72,8 @@ TEST_F(SaveRecordTest, VersionBonusGoesOnceToRecordsFromOlderVersions) {
         int expectedCoins;
     };
     for (const Case& c : {Case{0, 10}, Case{1, 5010}, Case{4, 5010}}) {
-        WriteFile(StateFile(),
-                  R"({"coinCount":10,"timesLaunched":)" + std::to_string(c.timesLaunchedInFile) + "}");
+        folder.Write("state.json",
+                     R"({"coinCount":10,"timesLaunched":)" + std::to_string(c.timesLaunchedInFile) + "}");
         {
             Launch launch(folder.path());
             EXPECT_EQ(launch.record().coinCount, c.expectedCoins) << c.timesLaunchedInFile;
@@ -101,8 +86,8 @@ TEST_F(SaveRecordTest, VersionBonusGoesOnceToRecordsFromOlderVersions) {
 
 TEST_F(SaveRecordTest, OldFilesAndChangedCataloguesAreCompleted) {
     // Written before the hard modes existed, with one level more than the catalogue has now.
-    WriteFile(
-        StateFile(),
+    folder.Write(
+        "state.json",
         R"({"levelData":[{"unlocked":true,"starsEarned":[true,false,true]},{"unlocked":true},)"
         R"({"unlocked":true},{"unlocked":true}],"persistentMonsterData":[{"unlocked":true}],"oldKey":5})");
     RootData data;  // three levels, three monsters
@@ -115,7 +100,7 @@ TEST_F(SaveRecordTest, OldFilesAndChangedCataloguesAreCompleted) {
     ASSERT_EQ(record.persistentMonsterData.size(), 3u);
     EXPECT_FALSE(record.persistentMonsterData[1].unlocked);  // the roster grew: new monsters wait for the map
     record.Save();
-    EXPECT_EQ(ReadFile(StateFile()).find("oldKey"), std::string::npos);
+    EXPECT_EQ(folder.Read("state.json").find("oldKey"), std::string::npos);
 }
 
 TEST_F(SaveRecordTest, DamagedFilesNeverStopTheGameAndAreKept) {
@@ -133,11 +118,11 @@ TEST_F(SaveRecordTest, DamagedFilesNeverStopTheGameAndAreKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder own;
-        WriteFile(own.path() / "state.json", c.text);
+        own.Write("state.json", c.text);
         engine::LogCapture log;
         Launch launch(own.path());
         EXPECT_TRUE(log.Contains("Persistent data corrupted"));
-        EXPECT_EQ(ReadFile(own.path() / "state.damaged-1.json"), c.text);
+        EXPECT_EQ(own.Read("state.damaged-1.json"), c.text);
         EXPECT_TRUE(log.Contains("state.damaged-1.json"));
         // Counted as an existing save: no fresh-record values, nothing half-applied.
         EXPECT_EQ(launch.record().rageCount, 0);
@@ -156,10 +141,11 @@ TEST_F(SaveRecordTest, AnUnreadableFileIsReportedAsMissing) {
 }
 
 TEST_F(SaveRecordTest, OutOfRangeValuesFromDiskStayInBounds) {
-    WriteFile(StateFile(),
-              R"({"coinCount":-50,"selectedMonster":7,"controls":9,"vorganStats":{"speedLevel":-3},)"
-              R"("levelData":[{"starsEarned":[true,true,true,true,true,true,true],"starsEarnedHM1":[true],)"
-              R"("starsEarnedHM2":[]}],"version_2_0_0":true})");
+    folder.Write(
+        "state.json",
+        R"({"coinCount":-50,"selectedMonster":7,"controls":9,"vorganStats":{"speedLevel":-3},)"
+        R"("levelData":[{"starsEarned":[true,true,true,true,true,true,true],"starsEarnedHM1":[true],)"
+        R"("starsEarnedHM2":[]}],"version_2_0_0":true})");
     engine::LogCapture log;
     Launch launch(folder.path());
     PersistentDataManager& record = launch.record();

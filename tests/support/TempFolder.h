@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-namespace engine::tests {
+namespace testing_support {
 
 // A fresh, empty folder for one test, removed with everything in it afterwards.
 class TempFolder {
@@ -58,4 +58,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace engine::tests
+}  // namespace testing_support
