@@ -15,7 +15,7 @@ release: bootstrap
 	cmake --build --preset release
 
 run: release
-	VORGAN_AD_APP_KEY=$${VORGAN_AD_APP_KEY:-$(DEV_AD_APP_KEY)} ./build/release/app/vorgan $(ARGS)
+	@VORGAN_AD_APP_KEY=$${VORGAN_AD_APP_KEY:-$(DEV_AD_APP_KEY)} ./build/release/app/vorgan $(ARGS)
 
 asan: bootstrap
 	cmake --preset asan >/dev/null

@@ -10,6 +10,7 @@
 #include "game/core/LevelController.h"
 #include "game/core/UITimerController.h"
 #include "game/ui/hud/UILevelTaskText.h"
+#include "game/ui/windows/SetCanvasBounds.h"
 #include "game/ui/windows/UIIngameLose.h"
 #include "game/ui/windows/UIIngameWin.h"
 
@@ -45,14 +46,16 @@ void BuildLevelScene() {
     engine::GameObject::Create("EnemySpawnPoints");
 
     engine::GameObject* canvas = UiObject("Canvas", nullptr);
-    engine::GameObject* panel = UiObject("TimerPanel", canvas);
+    engine::GameObject* safeArea = UiObject("SafeArea", canvas);
+    safeArea->AddComponent<SetCanvasBounds>();
+    engine::GameObject* panel = UiObject("TimerPanel", safeArea);
     panel->AddComponent<engine::CanvasGroup>();
     panel->AddComponent<engine::Animator>()->SetController(TimerAnimations());
     engine::GameObject* label = UiObject("TimerLabel", panel);
     label->AddComponent<engine::Text>();
     auto* timer = label->AddComponent<UITimerController>();
 
-    engine::GameObject* taskText = UiObject("TaskText", canvas);
+    engine::GameObject* taskText = UiObject("TaskText", safeArea);
     taskText->AddComponent<engine::Text>();
     timer->uiLevelTask = taskText->AddComponent<UILevelTaskText>();
     timer->uiIngameWin = MakeWindow<UIIngameWin>("WindowWin", canvas);

@@ -3,6 +3,7 @@
 #include "game/core/AdsSetupScreen.h"
 #include "game/core/ConsentScreen.h"
 #include "game/core/loading.h"
+#include "game/services/ShowADBanner.h"
 
 namespace Marnivo {
 
