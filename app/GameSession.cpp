@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "content/ContentLoader.h"
-#include "content/Scenes.h"
 
 namespace vorgan {
 
@@ -31,7 +30,7 @@ GameSession::GameSession(std::shared_ptr<const Marnivo::GameContent> content, co
     runtimeOptions.seed = options.seed;
     runtimeOptions.ads = options.ads;
     runtime_ = std::make_unique<engine::Runtime>(runtimeOptions);
-    Marnivo::RegisterScenes(runtime_->scenes(), content_);
+    Marnivo::RegisterScenes(runtime_->scenes(), content_, options.scenes);
 }
 
 namespace {

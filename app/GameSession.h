@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/GameContent.h"
+#include "content/Scenes.h"
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/core/Runtime.h"
 
@@ -16,6 +17,7 @@ struct SessionOptions {
     std::filesystem::path contentFolder;  // empty: the bundled content
     uint32_t seed = 0;
     engine::SimulatedAdSettings ads;
+    Marnivo::SceneOptions scenes;
 };
 
 // The game on a data folder with its content: a runtime whose scenes are the game's.

@@ -1,14 +1,24 @@
 #include "app/LevelRun.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "app/GameSession.h"
+#include "app/PowerBot.h"
 #include "engine/core/World.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/Collider.h"
+#include "game/city/BonusSpawner.h"
+#include "game/city/BuildingController.h"
+#include "game/city/UtilityController.h"
 #include "game/core/LevelDataClass.h"
 #include "game/core/LevelManager.h"
+#include "game/core/MonsterSelector.h"
+#include "game/core/PersistentDataManager.h"
 #include "game/core/UITimerController.h"
+#include "game/monster/PlayerColliderScript.h"
 #include "game/ui/windows/UIIngameLose.h"
 #include "game/ui/windows/UIIngameWin.h"
 
@@ -17,12 +27,24 @@ namespace vorgan {
 namespace {
 
 constexpr double kMaxLoadSeconds = 60;  // real time a level's loading screen may take
+constexpr Marnivo::BonusType kDroppedKinds[] = {Marnivo::BonusType::Radiation, Marnivo::BonusType::Rage,
+                                                Marnivo::BonusType::Firebreath, Marnivo::BonusType::Heart};
+
+// Scripted inputs timed from the level's start rather than the run's.
+class FromLevelStart final : public engine::InputSource {
+public:
+    FromLevelStart(std::unique_ptr<engine::InputSource> inner, double start) : inner_(std::move(inner)), start_(start) {}
+    void Sample(double realTime, engine::InputState& state) override { inner_->Sample(realTime - start_, state); }
+
+private:
+    std::unique_ptr<engine::InputSource> inner_;
+    double start_;
+};
 
 template <class Window>
 bool WindowOpen() {
     for (Window* window : engine::FindObjectsOfType<Window>(true)) {
-        if (window->IsActive())
-            return true;
+        if (window->IsActive()) return true;
     }
     return false;
 }
@@ -31,6 +53,18 @@ std::string TimerLabel() {
     Marnivo::UITimerController* timer = Marnivo::UITimerController::instance.get();
     engine::Text* label = timer ? timer->GetComponent<engine::Text>() : nullptr;
     return label ? label->text : "";
+}
+
+// The city at the end: what stands (buildings alive; utilities whose volume is still on).
+void CountCity(PlayOutcome& outcome, int utilitiesAtStart) {
+    for (auto* building : engine::FindObjectsOfType<Marnivo::BuildingController>(true)) {
+        (building->IsAlive() ? outcome.buildingsStanding : outcome.buildingsFallen) += 1;
+    }
+    for (auto* utility : engine::FindObjectsOfType<Marnivo::UtilityController>(true)) {
+        auto* volume = utility->GetComponent<engine::Collider>();
+        outcome.utilitiesStanding += volume && volume->enabled();
+    }
+    outcome.utilitiesFallen = utilitiesAtStart - outcome.utilitiesStanding;
 }
 
 }  // namespace
@@ -43,7 +77,39 @@ std::string PlayOutcome::ToJson() const {
     json["won"] = won;
     json["gameTime"] = gameTime;
     json["timerLabel"] = timerLabel;
+    json["stats"] = stats;
+    json["score"] = score;
+    json["health"] = health;
+    json["buildingsStanding"] = buildingsStanding;
+    json["buildingsFallen"] = buildingsFallen;
+    json["utilitiesStanding"] = utilitiesStanding;
+    json["utilitiesFallen"] = utilitiesFallen;
+    nlohmann::ordered_json bonusJson = nlohmann::ordered_json::object();
+    for (const auto& [name, figures] : bonuses) bonusJson[name] = {{"dropped", figures.dropped}, {"collected", figures.collected}};
+    json["bonuses"] = bonusJson;
+    json["radCollected"] = radCollected;
+    json["rageUsed"] = rageUsed;
+    json["firebreathUsed"] = firebreathUsed;
+    json["healthTimeline"] = healthTimeline;
     return json.dump(2);
+}
+
+std::string PlayOutcome::Describe() const {
+    std::string text = fmt::format("{} after {:.1f} s of game time\n",
+                                   won ? "level won" : lost ? "level lost" : ended ? "level over" : "level not finished",
+                                   gameTime);
+    for (const auto& [type, count] : stats) {
+        if (count > 0) text += fmt::format("  {}: {}\n", type, count);
+    }
+    text += fmt::format("  score: {}, health: {}\n", score, health);
+    text += fmt::format("  buildings: {} standing, {} fallen; utilities: {} standing, {} fallen\n", buildingsStanding,
+                        buildingsFallen, utilitiesStanding, utilitiesFallen);
+    for (const auto& [type, figures] : bonuses) {
+        text += fmt::format("  {} bonuses: {} dropped, {} collected\n", type, figures.dropped, figures.collected);
+    }
+    text += fmt::format("  rads collected: {}; rage used: {}, fire breath used: {}\n", radCollected, rageUsed,
+                        firebreathUsed);
+    return text;
 }
 
 PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ostream& out) {
@@ -56,25 +122,34 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         out << "scene: " << name << "\n";
     });
 
-    if (!session.Launch())
-        return outcome;
+    if (!session.Launch()) return outcome;
     Marnivo::LevelManager* levels = Marnivo::LevelManager::Instance();
-    if (!levels)
-        return outcome;
+    if (!levels) return outcome;
     Marnivo::LevelDataClass::levelMode = options.mode;
     const size_t scenesBefore = outcome.scenes.size();
-    if (!levels->LoadLevel(options.level))
-        return outcome;
+    if (!levels->LoadLevel(options.level)) return outcome;
     const std::string levelScene = levels->GetCurrentLevel().name;
     // The start-up flow may have arrived in this very level: wait for it to come in again.
-    auto arrived = [&] {
-        return outcome.scenes.size() > scenesBefore && outcome.scenes.back() == levelScene;
-    };
+    auto arrived = [&] { return outcome.scenes.size() > scenesBefore && outcome.scenes.back() == levelScene; };
     const double loadDeadline = runtime.clock().unscaledTime + kMaxLoadSeconds;
     while (!arrived() && runtime.clock().unscaledTime < loadDeadline) runtime.Tick();
-    if (!arrived())
-        return outcome;
+    if (!arrived()) return outcome;
     outcome.started = true;
+
+    if (!options.inputFile.empty()) {
+        std::vector<std::string> errors;
+        auto input = engine::ScriptedInput::FromFile(options.inputFile, errors);
+        for (const std::string& error : errors) out << error << "\n";
+        if (input) runtime.SetInputSource(std::make_unique<FromLevelStart>(std::move(input), runtime.clock().unscaledTime));
+    }
+    engine::GameObject* player = Marnivo::MonsterSelector::Player();
+    const engine::Ref<Marnivo::PlayerColliderScript> monster =
+        player ? player->GetComponent<Marnivo::PlayerColliderScript>() : nullptr;
+    if (player && options.powers) player->AddComponent<PowerBot>();
+    Marnivo::PersistentDataManager* record = Marnivo::PersistentDataManager::Instance();
+    const int rageAtStart = record ? record->rageCount : 0;
+    const int firebreathAtStart = record ? record->firebreathCount : 0;
+    const int utilitiesAtStart = static_cast<int>(engine::FindObjectsOfType<Marnivo::UtilityController>(true).size());
 
     const double start = runtime.clock().time;
     const double limit = options.maxMinutes * 60;
@@ -85,32 +160,48 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         outcome.gameTime = runtime.clock().time - start;
         const bool timerThere = static_cast<bool>(Marnivo::UITimerController::instance);
         hadTimer |= timerThere;
-        if (timerThere && outcome.gameTime >= nextPrint) {
-            out << "  " << static_cast<int>(std::floor(outcome.gameTime)) << "s " << TimerLabel() << "\n";
+        if (outcome.gameTime >= nextPrint) {
+            if (timerThere) out << "  " << static_cast<int>(std::floor(outcome.gameTime)) << "s " << TimerLabel() << "\n";
+            if (monster) outcome.healthTimeline.push_back(monster->hp());
             nextPrint = std::floor(outcome.gameTime) + 1;
         }
-        if (timerThere)
-            outcome.timerLabel = TimerLabel();
-        outcome.won = WindowOpen<Marnivo::UIIngameWin>();
-        const bool lost = WindowOpen<Marnivo::UIIngameLose>();
+        if (timerThere) outcome.timerLabel = TimerLabel();
+        // The summary window closes a won level and, with no revive, a fallen monster's run.
+        const bool endWindow = WindowOpen<Marnivo::UIIngameWin>() || WindowOpen<Marnivo::UIIngameLose>();
+        const bool down = monster && monster->hp() <= 0;
+        outcome.won = endWindow && !down;
+        outcome.lost = endWindow && down;
         const bool noTimedEnd = hadTimer && !timerThere;  // free play removed its countdown
-        if (outcome.won || lost || noTimedEnd) {
+        if (outcome.won || outcome.lost || noTimedEnd) {
             outcome.ended = true;
-            if (noTimedEnd)
-                out << "free play: no countdown, the level has no timed end\n";
+            if (noTimedEnd) out << "free play: no countdown, the level has no timed end\n";
             break;
         }
         if (outcome.gameTime >= limit) {
             outcome.timedOut = true;
-            out << "the level had not ended after " << options.maxMinutes
-                << " minutes of game time; stopped\n";
+            out << "the level had not ended after " << options.maxMinutes << " minutes of game time; stopped\n";
             break;
         }
     }
-    out << (outcome.won     ? "level won"
-            : outcome.ended ? "level over"
-                            : "level not finished")
-        << " after " << outcome.gameTime << " s of game time\n";
+
+    for (int type = 0; type < Marnivo::kLevelTaskTypeCount; ++type) {
+        outcome.stats[Marnivo::ToString(static_cast<Marnivo::LevelTaskType>(type))] = levels->stats[type];
+    }
+    if (monster) {
+        outcome.score = monster->score();
+        outcome.health = monster->hp();
+    }
+    CountCity(outcome, utilitiesAtStart);
+    for (Marnivo::BonusType type : kDroppedKinds) {
+        outcome.bonuses[Marnivo::ToString(type)] = {Marnivo::BonusSpawner::DroppedCount(type),
+                                                    Marnivo::BonusSpawner::CollectedCount(type)};
+    }
+    outcome.radCollected = Marnivo::LevelDataClass::radCollected;
+    if (record) {
+        outcome.rageUsed = rageAtStart + outcome.bonuses["Rage"].collected - record->rageCount;
+        outcome.firebreathUsed = firebreathAtStart + outcome.bonuses["Firebreath"].collected - record->firebreathCount;
+    }
+    out << outcome.Describe();
     return outcome;
 }
 

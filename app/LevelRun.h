@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,10 +12,19 @@ namespace vorgan {
 
 class GameSession;
 
+enum class Pilot { Auto, None };
+
 struct PlayOptions {
     int level = 0;
     Marnivo::LevelModeEnum mode = Marnivo::LevelModeEnum::normal;
     double maxMinutes = 30;  // of game time in the level
+    std::filesystem::path inputFile;  // timed inputs; empty: none
+    bool powers = true;               // the bot fires rage and fire breath
+};
+
+struct BonusFigures {
+    int dropped = 0;
+    int collected = 0;
 };
 
 // What happened in one headless level run.
@@ -23,12 +34,23 @@ struct PlayOutcome {
     std::string mode;
     bool started = false;  // the level scene was reached
     bool won = false;      // the level-won window opened
+    bool lost = false;     // the level ended with the monster down
     bool ended = false;    // won, lost, or (free play) no timed end
     bool timedOut = false;
     double gameTime = 0;  // seconds of game time in the level
     std::string timerLabel;
+    std::map<std::string, int> stats;  // by task type
+    int score = 0;
+    float health = 0;
+    int buildingsStanding = 0, buildingsFallen = 0;
+    int utilitiesStanding = 0, utilitiesFallen = 0;
+    std::map<std::string, BonusFigures> bonuses;  // by bonus type
+    int radCollected = 0;
+    int rageUsed = 0, firebreathUsed = 0;
+    std::vector<float> healthTimeline;  // once per second of game time
 
     std::string ToJson() const;
+    std::string Describe() const;
 };
 
 // Launches the game, starts the level through the level catalogue in the given mode and runs it on

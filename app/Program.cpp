@@ -136,6 +136,13 @@ int RunProgram(int argc, char** argv) {
                      "Stop a level that has not ended after this much game time")
         ->check(CLI::PositiveNumber);
     play->add_option("--summary", summaryFile, "Write the run's outcome as JSON to this file");
+    std::string pilot = "auto";
+    play->add_option("--pilot", pilot, "Who steers: the autopilot, or nobody (the monster walks straight)")
+        ->check(CLI::IsMember({"auto", "none"}));
+    play->add_option("--input", playOptions.inputFile, "Timed touches, buttons, axis and keys (JSON lines); no autopilot")
+        ->check(CLI::ExistingFile);
+    bool noPowers = false;
+    play->add_flag("--no-powers", noPowers, "The bot never fires rage or fire breath");
     double adsFill = -1;
     std::string adsViewer;
     for (CLI::App* command : {start, play}) {
@@ -177,6 +184,8 @@ int RunProgram(int argc, char** argv) {
             ParseViewer(adsViewer, kind->viewer);
     }
     playOptions.mode = *Marnivo::LevelModeFromString(modeName);
+    playOptions.powers = !noPowers;
+    options.scenes.autopilot = pilot == "auto" && playOptions.inputFile.empty();
 
     if (play->parsed())
         return Play(options, playOptions, summaryFile);

@@ -8,9 +8,13 @@
 #include <set>
 #include <utility>
 
+#include "content/AnimatorControllerReader.h"
+#include "content/BonusesFile.h"
+#include "content/CityFile.h"
 #include "content/ContentReader.h"
 #include "content/Scenes.h"
 #include "game/core/UIPlace.h"
+#include "game/monster/PlayerCombat.h"
 
 namespace Marnivo {
 
@@ -423,6 +427,20 @@ std::string ToString(const ContentError& error) {
                               : error.file + ": " + error.path + ": " + error.message;
 }
 
+namespace {
+
+// The monster's state machine, with the state behaviours it may name.
+void ReadMonsterAnimations(const std::filesystem::path& folder, std::vector<ContentError>& errors,
+                           GameContent& content) {
+    const std::map<std::string, std::function<std::unique_ptr<engine::StateMachineBehaviour>()>> behaviours = {
+        {"PlayerCombat", [] { return std::make_unique<PlayerCombat>(); }}};
+    std::vector<std::string> problems;
+    content.monsterAnimations = ReadAnimatorController(folder / "animations" / "monster.json", behaviours, problems);
+    for (std::string& problem : problems) errors.push_back({"animations/monster.json", "", std::move(problem)});
+}
+
+}  // namespace
+
 ContentLoadResult LoadContent(const std::filesystem::path& folder) {
     ContentLoadResult result;
     GameContent content;
@@ -433,6 +451,9 @@ ContentLoadResult LoadContent(const std::filesystem::path& folder) {
     ReadUpgradesFile(folder, result.errors, content);
     if (ReadSoundsFile(folder, result.errors, content))
         CheckMonsterSounds(content, result.errors);
+    ReadCityFile(folder, result.errors, content);
+    ReadBonusesFile(folder, result.errors, content);
+    ReadMonsterAnimations(folder, result.errors, content);
     if (result.errors.empty())
         result.content = std::move(content);
     return result;

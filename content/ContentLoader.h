@@ -26,7 +26,8 @@ struct ContentLoadResult {
     bool ok() const { return content.has_value() && errors.empty(); }
 };
 
-// Reads and checks game.json, monsters.json, levels.json, upgrades.json and sounds.json in `folder`.
+// Reads and checks game.json, monsters.json, levels.json, upgrades.json, sounds.json, city.json and
+// bonuses.json in `folder`.
 // Never throws: damaged or missing files come back as errors.
 ContentLoadResult LoadContent(const std::filesystem::path& folder);
 

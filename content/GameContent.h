@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "content/BonusSettingsData.h"
+#include "content/CityParameters.h"
+#include "engine/animation/AnimatorController.h"
 #include "game/core/Level.h"
 #include "game/core/MonsterSettings.h"
 #include "game/core/UpgradeTables.h"
@@ -25,6 +28,11 @@ struct GameContent : UpgradeTables {
     int32_t enemiesSubtract = 0;
 
     std::vector<Sound> sounds;
+
+    CityParameters city;                     // how each level's city is generated
+    std::vector<BonusSettingsData> bonuses;  // what crashes drop, in drop order
+
+    engine::AnimatorControllerPtr monsterAnimations;  // the monster's state machine
 
     int32_t cheatUnlockThreshold = 10;  // taps on the hidden cheat button that switch cheat mode on
 };

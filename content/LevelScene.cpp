@@ -1,3 +1,5 @@
+#include "content/LevelHud.h"
+#include "content/MonsterPrefab.h"
 #include "content/SceneBuilders.h"
 #include "content/UiObject.h"
 #include "engine/animation/Animator.h"
@@ -9,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/LevelController.h"
 #include "game/core/UITimerController.h"
+#include "game/monster/CameraController.h"
+#include "game/ui/hud/UIIngameController.h"
 #include "game/ui/hud/UILevelTaskText.h"
 #include "game/ui/windows/SetCanvasBounds.h"
 #include "game/ui/windows/UIIngameLose.h"
@@ -37,13 +41,13 @@ Window* MakeWindow(const char* name, engine::GameObject* canvas) {
 
 }  // namespace
 
-void BuildLevelScene() {
+void BuildLevelScene(const GameContent& content, const Level& level, const SceneOptions& options) {
     engine::GameObject::Create("Directional Light")->AddComponent<engine::Light>();
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<engine::Camera>();
+    camera->AddComponent<CameraController>();
     engine::GameObject::Create("Level")->AddComponent<LevelController>();
-    engine::GameObject::Create("EnemySpawnPoints");
 
     engine::GameObject* canvas = UiObject("Canvas", nullptr);
     engine::GameObject* safeArea = UiObject("SafeArea", canvas);
@@ -60,6 +64,11 @@ void BuildLevelScene() {
     timer->uiLevelTask = taskText->AddComponent<UILevelTaskText>();
     timer->uiIngameWin = MakeWindow<UIIngameWin>("WindowWin", canvas);
     timer->uiIngameLose = MakeWindow<UIIngameLose>("WindowLose", canvas);
+
+    UIIngameController* hud = BuildLevelHud(canvas, safeArea);
+    hud->uiIngameWin = timer->uiIngameWin;
+    BuildMonsters(content, hud, options.autopilot);
+    (void)level;
 }
 
 }  // namespace Marnivo

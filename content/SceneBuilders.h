@@ -1,5 +1,8 @@
 #pragma once
 
+#include "content/GameContent.h"
+#include "content/Scenes.h"
+
 namespace Marnivo {
 
 // Each builds one scene's objects (the root object comes first, from Scenes.cpp).
@@ -8,6 +11,6 @@ void BuildConsentScene();
 void BuildAdsSetupScene();
 void BuildLoadingScene();
 void BuildMapScene();
-void BuildLevelScene();
+void BuildLevelScene(const GameContent& content, const Level& level, const SceneOptions& options);
 
 }  // namespace Marnivo

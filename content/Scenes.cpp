@@ -15,7 +15,7 @@ bool IsFixedScene(std::string_view name) {
     return !name.empty() && (IsStartUpScene(name) || name == "MenuMap");
 }
 
-void RegisterScenes(engine::SceneManager& scenes, std::shared_ptr<const GameContent> content) {
+void RegisterScenes(engine::SceneManager& scenes, std::shared_ptr<const GameContent> content, SceneOptions options) {
     // Every scene carries a copy of the root object; the first one to wake survives all loads.
     auto withRoot = [content](std::function<void()> buildRest) {
         return [content, buildRest] {
@@ -29,7 +29,8 @@ void RegisterScenes(engine::SceneManager& scenes, std::shared_ptr<const GameCont
     scenes.Register("LoadingScene", withRoot(BuildLoadingScene));
     scenes.Register("MenuMap", withRoot(BuildMapScene));
     for (const Level& level : content->levels) {
-        scenes.Register(level.name, withRoot(BuildLevelScene), 1.0f);
+        const Level* entry = &level;  // the content outlives its scenes
+        scenes.Register(level.name, withRoot([content, entry, options] { BuildLevelScene(*content, *entry, options); }), 1.0f);
     }
 }
 

@@ -19,7 +19,13 @@ bool IsFixedScene(std::string_view name);
 // The scenes of the start-up flow, before it arrives at the map or a level.
 bool IsStartUpScene(std::string_view name);
 
+// How the level scenes are dressed for a run.
+struct SceneOptions {
+    bool autopilot = false;  // the monster steers itself (the bot's runs)
+};
+
 // Registers every scene of the game, each built from the content.
-void RegisterScenes(engine::SceneManager& scenes, std::shared_ptr<const GameContent> content);
+void RegisterScenes(engine::SceneManager& scenes, std::shared_ptr<const GameContent> content,
+                    SceneOptions options = {});
 
 }  // namespace Marnivo

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorControllerLayer.h"
+#include "engine/animation/AnimatorControllerParameter.h"
 
 namespace engine {
 
@@ -12,6 +13,10 @@ namespace engine {
 struct AnimatorController {
     std::string name;
     std::vector<AnimatorControllerLayer> layers;
+    std::vector<AnimatorControllerParameter> parameters{};  // what the conditions test
+
+    // The parameter named `name`, or null.
+    const AnimatorControllerParameter* FindParameter(const std::string& name) const;
 };
 
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;

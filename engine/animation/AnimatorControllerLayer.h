@@ -13,6 +13,8 @@ struct AnimatorControllerLayer {
     std::string name = "Base Layer";
     std::vector<AnimatorState> states;
     std::string defaultState;  // entered when the machine starts; empty: the first state
+    // Tried before the current state's own transitions, whichever state the layer is in.
+    std::vector<AnimatorStateTransition> anyStateTransitions{};
 
     // Index of the state named `state`, or -1.
     int32_t IndexOf(const std::string& state) const;

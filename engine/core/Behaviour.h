@@ -6,6 +6,10 @@
 
 namespace engine {
 
+class Collider;
+struct AnimationEvent;
+struct Collision;
+
 // A component with a life: the world calls these hooks at fixed moments (see the frame order of
 // Runtime::Tick). It can run coroutines, which end when it is destroyed or its object deactivated.
 class Behaviour : public Component {
@@ -26,6 +30,15 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+
+    // Physics, after each step: contacts of this object's volumes or of its body's volumes.
+    virtual void OnCollisionEnter(const Collision& collision) {}
+    virtual void OnCollisionExit(const Collision& collision) {}
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnTriggerExit(Collider& other) {}
+
+    // An event of the animation playing on this object's Animator.
+    virtual void OnAnimationEvent(const AnimationEvent& event) {}
 
 protected:
     Behaviour() = default;

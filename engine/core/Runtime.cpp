@@ -53,6 +53,10 @@ bool Runtime::Exists() {
     return current != nullptr;
 }
 
+void Runtime::SetInputSource(std::unique_ptr<InputSource> source) {
+    inputSource_ = source ? std::move(source) : std::make_unique<NoInput>();
+}
+
 void Runtime::Tick(float frameDelta) {
     clock_.frameCount += 1;
     clock_.unscaledDeltaTime = frameDelta;
@@ -65,6 +69,8 @@ void Runtime::Tick(float frameDelta) {
     adNetwork_->Advance(frameDelta);
     adNetwork_->WaitIdle();
     mainThread_.Drain();
+    input_.BeginFrame();
+    inputSource_->Sample(clock_.unscaledTime, input_);
     coroutines_.ResumeRealTimeWaits();
 
     fixedAccumulator_ += clock_.deltaTime;
@@ -72,11 +78,15 @@ void Runtime::Tick(float frameDelta) {
         fixedAccumulator_ -= Clock::kFixedDeltaTime;
         clock_.inFixedStep = true;
         world_.RunFixedUpdate();
+        physics_.Step(Clock::kFixedDeltaTime);
         clock_.inFixedStep = false;
     }
 
     world_.RunUpdate();
     coroutines_.ResumeFrameWaits();
+    tweens_.Advance();
+
+    animation_.Advance(clock_.deltaTime);
 
     world_.RunLateUpdate();
     world_.FlushDestroyed();

@@ -5,12 +5,16 @@
 #include <memory>
 
 #include "engine/ads/SimulatedAdNetwork.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/core/CoroutineScheduler.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/NoInput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -37,11 +41,12 @@ public:
     static bool Exists();
 
     // One frame, in this order:
-    // 1. ad network (its callbacks reach the main-thread queue), main-thread queue, real-time waits
-    // 2. fixed steps (FixedUpdate) as the scaled time allows
+    // 1. ad network (its callbacks reach the main-thread queue), main-thread queue, input, real-time waits
+    // 2. fixed steps as the scaled time allows: FixedUpdate, one physics step, contact and trigger events
     // 3. Start, then Update
-    // 4. game-time, next-frame and predicate waits
-    // 5. LateUpdate, deferred destruction, scene switches
+    // 4. game-time, next-frame and predicate waits, tweens
+    // 5. animation state machines (time, events, transitions, state reactions)
+    // 6. LateUpdate, deferred destruction, scene switches
     void Tick(float frameDelta = 1.0f / 60.0f);
     // Ticks until `seconds` of real time have passed.
     void RunFor(double seconds, float frameDelta = 1.0f / 60.0f);
@@ -49,9 +54,15 @@ public:
     Clock& clock() { return clock_; }
     RandomSource& random() { return random_; }
     World& world() { return world_; }
+    PhysicsWorld& physics() { return physics_; }
     CoroutineScheduler& coroutines() { return coroutines_; }
     SceneManager& scenes() { return scenes_; }
     MainThreadQueue& mainThread() { return mainThread_; }
+    InputState& input() { return input_; }
+    // Sampled at the start of every frame; null means nobody plays.
+    void SetInputSource(std::unique_ptr<InputSource> source);
+    Tweens& tweens() { return tweens_; }
+    AnimationSystem& animation() { return animation_; }
     Settings& settings() { return *settings_; }
     AnalyticsSink& analytics() { return *analytics_; }
     AdvertisingSdk& ads() { return *adNetwork_; }
@@ -64,11 +75,16 @@ private:
     RandomSource random_;
     MainThreadQueue mainThread_;
     CoroutineScheduler coroutines_;
+    PhysicsWorld physics_;  // before the world: its objects leave physics as they are destroyed
     World world_;
     SceneManager scenes_;
+    Tweens tweens_{clock_};
+    AnimationSystem animation_;
     std::unique_ptr<Settings> settings_;
     std::shared_ptr<AnalyticsSink> analytics_;
     std::unique_ptr<SimulatedAdNetwork> adNetwork_;
+    InputState input_;
+    std::unique_ptr<InputSource> inputSource_ = std::make_unique<NoInput>();
     double fixedAccumulator_ = 0;
     Runtime* previous_ = nullptr;
 };

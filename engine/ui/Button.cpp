@@ -3,8 +3,15 @@
 namespace engine {
 
 void Button::Click() {
-    if (AcceptsTap())
-        onClick.Invoke();
+    if (AcceptsTap()) onClick.Invoke();
+}
+
+void Button::PointerDown() {
+    if (AcceptsTap()) onPointerDown.Invoke();
+}
+
+void Button::PointerUp() {
+    if (AcceptsTap()) onPointerUp.Invoke();
 }
 
 }  // namespace engine

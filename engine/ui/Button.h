@@ -8,9 +8,13 @@ namespace engine {
 class Button final : public Selectable {
 public:
     Event<> onClick;
+    Event<> onPointerDown;  // a finger went down on it (steering buttons are held, not clicked)
+    Event<> onPointerUp;
 
-    // A tap: raises onClick only when the button is interactable, enabled and on an active object.
-    void Click();
+    // Each raises its event only when the button is interactable, enabled and on an active object.
+    void Click();  // a tap
+    void PointerDown();
+    void PointerUp();
 };
 
 }  // namespace engine

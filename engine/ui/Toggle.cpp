@@ -4,6 +4,8 @@
 
 namespace engine {
 
+ToggleGroup* Toggle::group() const { return group_.get(); }
+
 void Toggle::SetIsOn(bool on) {
     ToggleGroup* group = group_.get();
     if (!on && group && !group->allowSwitchOff && group->ActiveToggles() == std::vector<Toggle*>{this})

@@ -18,7 +18,7 @@ public:
     // off; the last one on in a group that may not be all off stays on.
     void SetIsOn(bool on);
 
-    ToggleGroup* group() const { return group_.get(); }
+    ToggleGroup* group() const;
     // Joining a group while on switches the group's other toggles off.
     void SetGroup(ToggleGroup* group);
 

@@ -1,0 +1,21 @@
+#include "engine/input/TouchPhase.h"
+
+namespace engine {
+
+const char* ToString(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Began:
+            return "Began";
+        case TouchPhase::Moved:
+            return "Moved";
+        case TouchPhase::Stationary:
+            return "Stationary";
+        case TouchPhase::Ended:
+            return "Ended";
+        case TouchPhase::Canceled:
+            return "Canceled";
+    }
+    return "Unknown";
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+// The stable order of handles in which events are delivered and query results listed.
+bool HandleBefore(ObjectId a, ObjectId b);
+
+// Two volumes touching, named by their handles (lower handle first) so nothing dangles.
+struct ContactPair {
+    ObjectId first;
+    ObjectId second;
+    bool trigger = false;
+    Vector3 point{0, 0, 0};  // a world point where they touch
+};
+
+// Begin and end of contacts as differences between the sets of touching pairs of successive steps.
+class ContactTracker {
+public:
+    static ContactPair MakePair(ObjectId a, ObjectId b, bool trigger, const Vector3& point);
+
+    // `touching` is this step's set, in any order and with repeats; began and ended come out in pair
+    // order, so that runs are repeatable whatever order the solver found them in.
+    void Update(std::vector<ContactPair> touching, std::vector<ContactPair>& began,
+                std::vector<ContactPair>& ended);
+    // Forgets every pair of a volume that left the world, without an end.
+    void Drop(ObjectId volume);
+
+private:
+    std::vector<ContactPair> current_;  // in pair order
+};
+
+}  // namespace engine

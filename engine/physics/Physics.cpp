@@ -1,0 +1,19 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius) {
+    return Runtime::Current().physics().OverlapSphere(center, radius);
+}
+
+Vector3 Physics::gravity() {
+    return Runtime::Current().physics().gravity();
+}
+
+void Physics::SetGravity(const Vector3& gravity) {
+    Runtime::Current().physics().SetGravity(gravity);
+}
+
+}  // namespace engine

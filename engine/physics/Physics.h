@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Collider;
+
+// Queries on the current runtime's physics world.
+class Physics {
+public:
+    // Every switched-on volume (triggers included) that overlaps the sphere, each once, in a stable
+    // order (by object handle), whatever the solver's own order.
+    static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius);
+    static Vector3 gravity();
+    static void SetGravity(const Vector3& gravity);
+};
+
+}  // namespace engine

@@ -1,0 +1,632 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsVolume.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+using Role = PhysicsVolume::Role;
+
+// A btRigidBody carries its PhysicsBody, every other object its PhysicsVolume; the query probe neither.
+PhysicsBody* BodyOf(const btCollisionObject* object) {
+    if (const btRigidBody* rigid = btRigidBody::upcast(object))
+        return static_cast<PhysicsBody*>(rigid->getUserPointer());
+    const auto* volume = static_cast<const PhysicsVolume*>(object->getUserPointer());
+    return volume ? volume->body : nullptr;
+}
+
+PhysicsVolume* VolumeOf(const btCollisionObject* object) {
+    if (const btRigidBody* rigid = btRigidBody::upcast(object)) {
+        const auto* body = static_cast<const PhysicsBody*>(rigid->getUserPointer());
+        return body ? body->solid : nullptr;
+    }
+    return static_cast<PhysicsVolume*>(object->getUserPointer());
+}
+
+// The usual group and mask test, and never two volumes of one body: a body's own followers must not
+// push it.
+struct SameBodyFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+            !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+            return false;
+        const PhysicsBody* body = BodyOf(static_cast<const btCollisionObject*>(a->m_clientObject));
+        return !body || body != BodyOf(static_cast<const btCollisionObject*>(b->m_clientObject));
+    }
+};
+
+struct Filter {
+    int group;
+    int mask;
+};
+
+// Statics see everything but statics; followers are moved by code and must see static buildings too.
+Filter FilterOf(const PhysicsVolume& volume) {
+    if (volume.role == Role::Static)
+        return {btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter};
+    return {volume.collider->isTrigger() ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::KinematicFilter,
+            btBroadphaseProxy::AllFilter};
+}
+
+btTransform Pose(const Vector3& position, const Quaternion& rotation, const Vector3& offset) {
+    return btTransform(ToBullet(rotation), ToBullet(position + rotation * offset));
+}
+
+Vector3 ScaledCenter(const PhysicsVolume& volume) {
+    return volume.scale * volume.collider->center();
+}
+
+template <class Record>
+void EraseRecord(std::vector<std::unique_ptr<Record>>& records, Record& record) {
+    const size_t index = record.index;
+    if (index != records.size() - 1) {
+        std::swap(records[index], records.back());
+        records[index]->index = index;
+    }
+    records.pop_back();
+}
+
+std::vector<ObjectId> BehavioursOf(const GameObject& object) {
+    std::vector<ObjectId> ids;
+    for (const auto& component : object.components()) {
+        if (dynamic_cast<const Behaviour*>(component.get()))
+            ids.push_back(component->id());
+    }
+    return ids;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      filter_(std::make_unique<SameBodyFilter>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+    world_->setGravity(ToBullet(gravity_));
+    // Sleeping statics are not re-bounded every step; FollowTransform re-bounds the ones code moved.
+    world_->setForceUpdateAllAabbs(false);
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+    if (!Finite(gravity)) {
+        Debug::LogError("Physics gravity must be finite");
+        return;
+    }
+    gravity_ = gravity;
+    world_->setGravity(ToBullet(gravity));
+    for (const auto& body : bodies_) {
+        if (body->rigidbody->useGravity()) {
+            body->body->setGravity(ToBullet(gravity));
+            body->body->activate();
+        }
+    }
+}
+
+// --- components joining and leaving ---
+
+void PhysicsWorld::EnableVolume(Collider& collider) {
+    if (!collider.handle_) {
+        auto volume = std::make_unique<PhysicsVolume>();
+        volume->world = this;
+        volume->collider = &collider;
+        volume->id = collider.id();
+        volume->index = volumes_.size();
+        collider.handle_ = volume.get();
+        volumes_.push_back(std::move(volume));
+    }
+    collider.handle_->enabled = true;
+    collider.handle_->needsResolve = true;
+    MarkOwnBody(collider);
+}
+
+void PhysicsWorld::DisableVolume(Collider& collider) {
+    PhysicsVolume* volume = collider.handle_;
+    if (!volume)
+        return;
+    volume->enabled = false;
+    volume->needsResolve = false;
+    Uninstall(*volume);
+    MarkOwnBody(collider);
+}
+
+void PhysicsWorld::DestroyVolume(Collider& collider) {
+    PhysicsVolume* volume = collider.handle_;
+    if (!volume)
+        return;
+    Uninstall(*volume);
+    collider.handle_ = nullptr;
+    EraseRecord(volumes_, *volume);
+}
+
+void PhysicsWorld::VolumeShapeChanged(Collider& collider) {
+    collider.handle_->shapeDirty = true;
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::VolumeTriggerChanged(Collider& collider) {
+    PhysicsVolume& volume = *collider.handle_;
+    if (!volume.enabled)
+        return;
+    // A solid volume turned trigger stops being its body's shape, and the other way round.
+    Uninstall(volume);
+    volume.needsResolve = true;
+    MarkOwnBody(collider);
+}
+
+void PhysicsWorld::EnableBody(Rigidbody& rigidbody) {
+    auto body = std::make_unique<PhysicsBody>();
+    body->world = this;
+    body->rigidbody = &rigidbody;
+    body->index = bodies_.size();
+    btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, &body->emptyShape);
+    body->body = std::make_unique<btRigidBody>(info);
+    body->body->setUserPointer(body.get());
+    ApplySettings(*body);  // forces and impulses given before the next sync already see them
+    rigidbody.handle_ = body.get();
+    bodies_.push_back(std::move(body));
+    // Volumes on its object and below now belong to it (unless a nearer body holds them).
+    for (Collider* collider : rigidbody.GetComponentsInChildren<Collider>()) {
+        if (collider->handle_ && collider->handle_->enabled)
+            collider->handle_->needsResolve = true;
+    }
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::DisableBody(Rigidbody& rigidbody) {
+    PhysicsBody* body = rigidbody.handle_;
+    if (!body)
+        return;
+    RemoveBody(*body);
+    const std::vector<PhysicsVolume*> attached = body->volumes;
+    for (PhysicsVolume* volume : attached) {
+        Uninstall(*volume);
+        volume->needsResolve = true;
+    }
+    structureDirty_ = true;
+    rigidbody.handle_ = nullptr;
+    EraseRecord(bodies_, *body);
+}
+
+void PhysicsWorld::BodySettingsChanged(Rigidbody& rigidbody) {
+    PhysicsBody& body = *rigidbody.handle_;
+    if (rigidbody.isKinematic())
+        body.codeMoved = true;
+    if (body.installed)
+        InstallBody(body);  // the filter group follows kinematic, so it goes in again
+    else
+        ApplySettings(body);
+}
+
+Rigidbody* PhysicsWorld::AttachedBody(const Collider& collider) {
+    const PhysicsBody* body = FindOwner(collider);
+    return body ? body->rigidbody : nullptr;
+}
+
+PhysicsBody* PhysicsWorld::FindOwner(const Collider& collider) {
+    for (const GameObject* object = collider.gameObject(); object; object = object->parent()) {
+        for (const auto& component : object->components()) {
+            if (auto* rigidbody = dynamic_cast<Rigidbody*>(component.get()); rigidbody && rigidbody->handle_)
+                return rigidbody->handle_;
+        }
+    }
+    return nullptr;
+}
+
+// The first switched-on solid volume on the body's own object, in component order.
+PhysicsVolume* PhysicsWorld::ChooseSolid(const PhysicsBody& body) {
+    for (const auto& component : body.rigidbody->gameObject()->components()) {
+        const auto* collider = dynamic_cast<const Collider*>(component.get());
+        if (collider && collider->handle_ && collider->handle_->enabled && !collider->isTrigger())
+            return collider->handle_;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::MarkOwnBody(const Collider& collider) {
+    if (auto* rigidbody = collider.GetComponent<Rigidbody>(); rigidbody && rigidbody->handle_)
+        rigidbody->handle_->needsRefresh = true;
+    structureDirty_ = true;
+}
+
+// --- bringing Bullet in line ---
+
+void PhysicsWorld::Sync() {
+    if (structureDirty_) {
+        structureDirty_ = false;
+        // Shapes first (bodies take their solid's), then bodies (they pick their solid), then roles.
+        for (const auto& volume : volumes_) {
+            if (volume->enabled && volume->shapeDirty)
+                RebuildShape(*volume);
+        }
+        for (const auto& body : bodies_) {
+            if (body->needsRefresh || !body->installed)
+                Refresh(*body);
+        }
+        for (const auto& volume : volumes_) {
+            if (volume->enabled && volume->needsResolve)
+                Resolve(*volume);
+        }
+    }
+    for (const auto& body : bodies_) FollowTransform(*body);
+    for (const auto& volume : volumes_) FollowTransform(*volume);
+}
+
+void PhysicsWorld::Refresh(PhysicsBody& body) {
+    body.needsRefresh = false;
+    PhysicsVolume* solid = ChooseSolid(body);
+    if (body.installed && solid == body.solid)
+        return;
+    if (body.solid != solid) {
+        if (PhysicsVolume* old = body.solid) {
+            Uninstall(*old);
+            old->needsResolve = true;
+        }
+        if (solid) {
+            Uninstall(*solid);  // it may have been a follower so far
+            solid->needsResolve = true;
+        }
+        body.solid = solid;
+    }
+    InstallBody(body);
+}
+
+void PhysicsWorld::Resolve(PhysicsVolume& volume) {
+    volume.needsResolve = false;
+    PhysicsBody* owner = FindOwner(*volume.collider);
+    const Role role = !owner ? Role::Static : owner->solid == &volume ? Role::Solid : Role::Follower;
+    if (role == volume.role && owner == volume.body)
+        return;
+    Uninstall(volume);
+    volume.role = role;
+    volume.body = owner;
+    if (owner)
+        owner->volumes.push_back(&volume);
+    if (role != Role::Solid)  // a solid volume is carried by its body's own object
+        AddVolumeObject(volume);
+}
+
+void PhysicsWorld::AddVolumeObject(PhysicsVolume& volume) {
+    volume.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *volume.object;
+    object.setCollisionShape(volume.shape.get());
+    object.setUserPointer(&volume);
+    const int response = volume.collider->isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+    if (volume.role == Role::Static) {
+        object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | response);
+        object.setActivationState(ISLAND_SLEEPING);
+    } else {
+        object.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | response);
+        object.forceActivationState(DISABLE_DEACTIVATION);
+    }
+    volume.placed = false;
+    FollowTransform(volume);
+    const Filter filter = FilterOf(volume);
+    world_->addCollisionObject(&object, filter.group, filter.mask);
+}
+
+// Takes the volume out of the world; its pairs go with it, without end events.
+void PhysicsWorld::Uninstall(PhysicsVolume& volume) {
+    if (volume.role == Role::None)
+        return;
+    contacts_.Drop(volume.id);
+    if (volume.role == Role::Solid) {
+        PhysicsBody& body = *volume.body;
+        RemoveBody(body);
+        body.body->setCollisionShape(&body.emptyShape);
+        body.solid = nullptr;
+        body.needsRefresh = true;
+        structureDirty_ = true;
+    } else {
+        world_->removeCollisionObject(volume.object.get());
+        volume.object.reset();
+    }
+    if (volume.body)
+        std::erase(volume.body->volumes, &volume);
+    volume.body = nullptr;
+    volume.role = Role::None;
+}
+
+void PhysicsWorld::RebuildShape(PhysicsVolume& volume) {
+    volume.shapeDirty = false;
+    volume.scale = volume.collider->transform()->lossyScale();
+    std::unique_ptr<btCollisionShape> shape = BuildShape(*volume.collider, volume.scale);
+    // Whoever uses the old shape lets go of it before it is freed.
+    if (volume.role == Role::Solid) {
+        RemoveBody(*volume.body);
+        volume.shape = std::move(shape);
+        InstallBody(*volume.body);
+    } else if (volume.object) {
+        world_->removeCollisionObject(volume.object.get());
+        volume.shape = std::move(shape);
+        volume.object->setCollisionShape(volume.shape.get());
+        volume.placed = false;  // the centre may have moved
+        FollowTransform(volume);
+        const Filter filter = FilterOf(volume);
+        world_->addCollisionObject(volume.object.get(), filter.group, filter.mask);
+    } else {
+        volume.shape = std::move(shape);
+    }
+}
+
+void PhysicsWorld::RemoveBody(PhysicsBody& body) {
+    if (!body.installed)
+        return;
+    world_->removeRigidBody(body.body.get());
+    body.installed = false;
+}
+
+// (Re)adds the body with its solid's shape and the component's settings. Its pose is kept unless it is
+// new or its solid's centre moved; contacts carry on.
+void PhysicsWorld::InstallBody(PhysicsBody& body) {
+    RemoveBody(body);
+    body.body->setCollisionShape(body.solid ? body.solid->shape.get() : &body.emptyShape);
+    ApplySettings(body);
+    const Vector3 offset = body.solid ? ScaledCenter(*body.solid) : Vector3(0);
+    if (!body.placed || offset != body.offset) {
+        body.offset = offset;
+        PlaceFresh(body);
+    }
+    const bool kinematic = body.rigidbody->isKinematic();
+    world_->addRigidBody(body.body.get(),
+                         kinematic ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::DefaultFilter,
+                         btBroadphaseProxy::AllFilter);
+    body.installed = true;
+}
+
+void PhysicsWorld::ApplySettings(PhysicsBody& body) {
+    const Rigidbody& settings = *body.rigidbody;
+    btRigidBody& rigid = *body.body;
+    btVector3 inertia(0, 0, 0);
+    if (settings.isKinematic()) {
+        rigid.setMassProps(0, inertia);  // sets CF_STATIC_OBJECT, which kinematic must not keep
+        rigid.setCollisionFlags((rigid.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
+                                ~btCollisionObject::CF_STATIC_OBJECT);
+    } else {
+        if (body.solid)
+            rigid.getCollisionShape()->calculateLocalInertia(settings.mass(), inertia);
+        rigid.setMassProps(settings.mass(), inertia);
+        rigid.setCollisionFlags(rigid.getCollisionFlags() &
+                                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
+    }
+    if (body.codeMoved)
+        rigid.forceActivationState(DISABLE_DEACTIVATION);
+    else
+        rigid.activate(true);
+    rigid.updateInertiaTensor();
+    rigid.setAngularFactor(btVector3(settings.freeze_[0] ? 0 : 1, settings.freeze_[1] ? 0 : 1,
+                                     settings.freeze_[2] ? 0 : 1));
+    // Each body keeps its own gravity; the world's setting must not overwrite it.
+    rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    rigid.setGravity(settings.useGravity() ? ToBullet(gravity_) : btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::PlaceFresh(PhysicsBody& body) {
+    const Transform& transform = *body.rigidbody->transform();
+    body.position = transform.position();
+    body.rotation = transform.rotation();
+    body.placed = true;
+    if (!Finite(body.position) || !Finite(body.rotation)) {
+        Debug::LogError("Rigidbody on '" + body.rigidbody->name() + "' has an undefined position or rotation");
+        return;
+    }
+    // No motion history: a kinematic body does not take the jump as a velocity.
+    const btTransform pose = Pose(body.position, body.rotation, body.offset);
+    body.body->setWorldTransform(pose);
+    body.body->setInterpolationWorldTransform(pose);
+    body.body->updateInertiaTensor();
+}
+
+// A Transform that code moved since the last step takes its body along, from where physics left it.
+void PhysicsWorld::FollowTransform(PhysicsBody& body) {
+    if (!body.installed)
+        return;
+    const Transform& transform = *body.rigidbody->transform();
+    const Vector3 position = transform.position();
+    const Quaternion rotation = transform.rotation();
+    if (position == body.position && rotation == body.rotation)
+        return;
+    body.position = position;
+    body.rotation = rotation;
+    if (!Finite(position) || !Finite(rotation)) {
+        Debug::LogError("Rigidbody on '" + body.rigidbody->name() + "' has an undefined position or rotation");
+        return;
+    }
+    btRigidBody& rigid = *body.body;
+    const btTransform pose = Pose(position, rotation, body.offset);
+    if (body.rigidbody->isKinematic()) {
+        // The motion since the last step becomes its velocity, so it pushes what it meets.
+        rigid.setWorldTransform(pose);
+    } else {
+        rigid.setCenterOfMassTransform(pose);
+        body.codeMoved = true;
+        rigid.forceActivationState(DISABLE_DEACTIVATION);
+    }
+    world_->updateSingleAabb(&rigid);
+}
+
+// Static and following volumes go where their Transform is; a changed scale rebuilds the shape.
+void PhysicsWorld::FollowTransform(PhysicsVolume& volume) {
+    if (volume.role == Role::None)
+        return;
+    const Transform& transform = *volume.collider->transform();
+    if (transform.lossyScale() != volume.scale) {
+        RebuildShape(volume);
+        return;
+    }
+    if (volume.role == Role::Solid)
+        return;
+    const Vector3 position = transform.position();
+    const Quaternion rotation = transform.rotation();
+    if (volume.placed && position == volume.position && rotation == volume.rotation)
+        return;
+    volume.placed = true;
+    volume.position = position;
+    volume.rotation = rotation;
+    if (!Finite(position) || !Finite(rotation)) {
+        Debug::LogError("Collider on '" + volume.collider->name() + "' has an undefined position or rotation");
+        return;
+    }
+    volume.object->setWorldTransform(Pose(position, rotation, ScaledCenter(volume)));
+    if (volume.object->getBroadphaseHandle())
+        world_->updateSingleAabb(volume.object.get());
+}
+
+// --- the step ---
+
+void PhysicsWorld::Step(float deltaTime) {
+    Sync();
+    world_->stepSimulation(deltaTime, 0);  // exactly one internal step of deltaTime
+    WriteBack();
+    std::vector<ContactPair> began, ended;
+    contacts_.Update(CollectTouching(), began, ended);
+    for (const ContactPair& pair : ended) Deliver(pair, false);
+    for (const ContactPair& pair : began) Deliver(pair, true);
+}
+
+void PhysicsWorld::WriteBack() {
+    for (const auto& body : bodies_) {
+        if (!body->installed || body->rigidbody->isKinematic())
+            continue;
+        const btTransform& pose = body->body->getWorldTransform();
+        const Quaternion rotation = FromBullet(pose.getRotation());
+        Transform& transform = *body->rigidbody->transform();
+        transform.SetRotation(rotation);
+        transform.SetPosition(FromBullet(pose.getOrigin()) - rotation * body->offset);
+        // What the Transform reads back, so that only a later move by code counts as one.
+        body->position = transform.position();
+        body->rotation = transform.rotation();
+    }
+}
+
+// Pairs with a contact point at or inside the surface: Bullet keeps points a little apart too.
+std::vector<ContactPair> PhysicsWorld::CollectTouching() const {
+    std::vector<ContactPair> touching;
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+        const btManifoldPoint* deepest = nullptr;
+        for (int j = 0; j < manifold->getNumContacts(); ++j) {
+            const btManifoldPoint& point = manifold->getContactPoint(j);
+            if (point.getDistance() <= 0 && (!deepest || point.getDistance() < deepest->getDistance()))
+                deepest = &point;
+        }
+        if (!deepest)
+            continue;
+        const PhysicsVolume* a = VolumeOf(manifold->getBody0());
+        const PhysicsVolume* b = VolumeOf(manifold->getBody1());
+        // Two statics, or two volumes of one body, never make an event.
+        if (!a || !b || a->body == b->body)
+            continue;
+        const bool trigger = a->collider->isTrigger() || b->collider->isTrigger();
+        const Vector3 point = FromBullet((deepest->getPositionWorldOnA() + deepest->getPositionWorldOnB()) * 0.5f);
+        touching.push_back(ContactTracker::MakePair(a->id, b->id, trigger, point));
+    }
+    return touching;
+}
+
+void PhysicsWorld::Deliver(const ContactPair& pair, bool begin) {
+    DeliverTo(pair.first, pair.second, pair, begin);
+    DeliverTo(pair.second, pair.first, pair, begin);
+}
+
+Collider* PhysicsWorld::SwitchedOn(ObjectId id) {
+    auto* collider = static_cast<Collider*>(Object::Resolve(id));
+    return collider && collider->handle_ && collider->handle_->role != Role::None ? collider : nullptr;
+}
+
+// Every Behaviour on the volume's object, and on its body's object when that is another; each call
+// first checks that both sides are still there and switched on, since a reaction may end either.
+void PhysicsWorld::DeliverTo(ObjectId self, ObjectId other, const ContactPair& pair, bool begin) {
+    const Collider* own = SwitchedOn(self);
+    if (!own || !SwitchedOn(other))
+        return;
+    std::vector<ObjectId> receivers = BehavioursOf(*own->gameObject());
+    if (const PhysicsBody* body = own->handle_->body; body && body->rigidbody->gameObject() != own->gameObject()) {
+        const std::vector<ObjectId> more = BehavioursOf(*body->rigidbody->gameObject());
+        receivers.insert(receivers.end(), more.begin(), more.end());
+    }
+    for (ObjectId id : receivers) {
+        Collider* theirs = SwitchedOn(other);
+        if (!SwitchedOn(self) || !theirs)
+            return;
+        auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
+        if (!behaviour)
+            continue;
+        if (pair.trigger) {
+            if (begin)
+                behaviour->OnTriggerEnter(*theirs);
+            else
+                behaviour->OnTriggerExit(*theirs);
+            continue;
+        }
+        Collision collision;
+        collision.collider = theirs;
+        collision.rigidbody = theirs->handle_->body ? theirs->handle_->body->rigidbody : nullptr;
+        collision.gameObject = theirs->gameObject();
+        collision.point = pair.point;
+        if (begin)
+            behaviour->OnCollisionEnter(collision);
+        else
+            behaviour->OnCollisionExit(collision);
+    }
+}
+
+// --- queries ---
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius) {
+    if (!Finite(center) || !std::isfinite(radius) || radius < 0) {
+        Debug::LogError("OverlapSphere needs a finite centre and a radius of zero or more");
+        return {};
+    }
+    Sync();
+    world_->updateAabbs();  // bodies moved by the last step
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
+
+    struct Touching final : btCollisionWorld::ContactResultCallback {
+        const btCollisionObject* probe = nullptr;
+        std::vector<Collider*> found;
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                                 const btCollisionObjectWrapper* b, int, int) override {
+            if (point.getDistance() <= 0) {
+                const btCollisionObject* other =
+                    a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+                if (const PhysicsVolume* volume = VolumeOf(other))
+                    found.push_back(volume->collider);
+            }
+            return 0;
+        }
+    } touching;
+    touching.probe = &probe;
+    world_->contactTest(&probe, touching);
+
+    std::vector<Collider*>& found = touching.found;
+    std::sort(found.begin(), found.end(),
+              [](const Collider* a, const Collider* b) { return HandleBefore(a->id(), b->id()); });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/physics/ContactTracker.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btSequentialImpulseConstraintSolver;
+struct btOverlapFilterCallback;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+struct PhysicsBody;
+struct PhysicsVolume;
+
+// The simulation of one run, owned by the Runtime. Components join and leave it through their
+// lifecycle; each fixed step it follows the Transforms that code moved, simulates, writes the dynamic
+// bodies back and then tells contacts and triggers that began or ended.
+//
+// Sleeping: bodies left alone may fall asleep (debris at rest costs nothing); a body whose Transform
+// code has moved, or that has been kinematic, never sleeps again, and neither do the volumes that
+// follow a body. Statics stay asleep and are re-placed by hand when their Transform moves.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // One fixed step: follow the Transforms, simulate, write back, then deliver the events.
+    void Step(float deltaTime);
+    // See Physics::OverlapSphere.
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius);
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(const Vector3& gravity);
+
+    // Called by the components.
+    void EnableVolume(Collider& collider);
+    void DisableVolume(Collider& collider);
+    void DestroyVolume(Collider& collider);
+    void VolumeShapeChanged(Collider& collider);
+    void VolumeTriggerChanged(Collider& collider);
+    void EnableBody(Rigidbody& rigidbody);
+    void DisableBody(Rigidbody& rigidbody);
+    void BodySettingsChanged(Rigidbody& rigidbody);
+    // The switched-on body a volume belongs to: on its own object, else the nearest parent's.
+    static Rigidbody* AttachedBody(const Collider& collider);
+
+private:
+    static PhysicsBody* FindOwner(const Collider& collider);
+    static PhysicsVolume* ChooseSolid(const PhysicsBody& body);
+    static Collider* SwitchedOn(ObjectId collider);
+    void MarkOwnBody(const Collider& collider);
+
+    // Brings the Bullet world in line with the components and their Transforms.
+    void Sync();
+    void Refresh(PhysicsBody& body);
+    void Resolve(PhysicsVolume& volume);
+    void Uninstall(PhysicsVolume& volume);
+    void RebuildShape(PhysicsVolume& volume);
+    void InstallBody(PhysicsBody& body);
+    void RemoveBody(PhysicsBody& body);
+    void ApplySettings(PhysicsBody& body);
+    void PlaceFresh(PhysicsBody& body);
+    void FollowTransform(PhysicsBody& body);
+    void FollowTransform(PhysicsVolume& volume);
+    void AddVolumeObject(PhysicsVolume& volume);
+
+    void WriteBack();
+    std::vector<ContactPair> CollectTouching() const;
+    void Deliver(const ContactPair& pair, bool begin);
+    void DeliverTo(ObjectId self, ObjectId other, const ContactPair& pair, bool begin);
+
+    // Records first: they must outlive the Bullet world, whose destructor still reads its objects.
+    std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    std::vector<std::unique_ptr<PhysicsVolume>> volumes_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    ContactTracker contacts_;
+    Vector3 gravity_{0, -9.81f, 0};
+    bool structureDirty_ = false;
+};
+
+}  // namespace engine

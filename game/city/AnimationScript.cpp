@@ -1,0 +1,35 @@
+#include "game/city/AnimationScript.h"
+
+#include "engine/core/Time.h"
+
+namespace Marnivo {
+
+void AnimationScript::Update() {
+    if (!isAnimated) return;
+    const float frame = engine::Time::deltaTime();
+    engine::Transform* self = transform();
+    if (isRotating) self->Rotate(rotationAngle * rotationSpeed * frame);
+    if (isFloating && frame > 0) {
+        floatTimer += frame;
+        self->Translate(self->up() * floatSpeed);
+        // The direction turns only every second phase: the first lasts one rate, later ones two.
+        if (floatTimer >= floatRate) {
+            if (goingUp) floatSpeed = -floatSpeed;
+            floatTimer = 0;
+            goingUp = !goingUp;
+        }
+    }
+    if (isScaling) {
+        scaleTimer += frame;
+        const engine::Vector3 goal = scalingUp ? endScale : startScale;
+        const engine::Vector3 scale = self->localScale();
+        const float t = engine::Clamp01(scaleSpeed * frame);
+        self->SetLocalScale(scale + (goal - scale) * t);
+        if (scaleTimer >= scaleRate) {
+            scaleTimer = 0;
+            scalingUp = !scalingUp;
+        }
+    }
+}
+
+}  // namespace Marnivo

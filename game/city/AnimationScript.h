@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace Marnivo {
+
+// Brings a decoration to life: it spins, bobs up and down, and pulses in size.
+class AnimationScript : public engine::Behaviour {
+public:
+    bool isAnimated = false;
+    bool isRotating = false;
+    bool isFloating = false;
+    bool isScaling = false;
+    engine::Vector3 rotationAngle{0, 0, 0};  // degrees per second at speed 1
+    float rotationSpeed = 1;
+    float floatSpeed = 0;  // distance per frame
+    float floatRate = 1;   // seconds
+    engine::Vector3 startScale{1, 1, 1};
+    engine::Vector3 endScale{1, 1, 1};
+    float scaleSpeed = 1;
+    float scaleRate = 1;  // seconds
+
+    void Update() override;
+
+private:
+    bool goingUp = true;
+    float floatTimer = 0;
+    bool scalingUp = true;
+    float scaleTimer = 0;
+};
+
+}  // namespace Marnivo

@@ -1,0 +1,14 @@
+#include "game/city/RageBonusCollector.h"
+
+#include "game/core/PersistentDataManager.h"
+#include "game/services/SoundManager.h"
+
+namespace Marnivo {
+
+void RageBonusCollector::Grant() {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play("RageCollected");
+    if (PersistentDataManager* record = PersistentDataManager::Instance()) record->rageCount += 1;
+    AnnounceCharge(true);
+}
+
+}  // namespace Marnivo

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/ui/windows/UIBaseWindow.h"
+
+namespace Marnivo {
+
+// The window that opens a picked-up lootbox.
+class UIIngameOpenLootbox : public UIBaseWindow {};
+
+}  // namespace Marnivo

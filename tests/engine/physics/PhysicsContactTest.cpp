@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "PhysicsScene.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+using physics_scene::ContactLog;
+using Events = std::vector<std::string>;
+
+namespace {
+
+class PhysicsContactTest : public ::testing::Test {
+protected:
+    testing_support::TestWorld world;
+};
+
+// A wall whose face is at x = 2.5 and a walker coming at it along x at 2 m/s.
+class PhysicsPushTest : public PhysicsContactTest {
+protected:
+    static constexpr float kFace = 2.5f;
+    static constexpr float kRadius = 0.5f;
+
+    GameObject* wall = physics_scene::MakeBox("wall", {3, 1, 0}, {1, 4, 4});
+    ContactLog* wallLog = wall->AddComponent<ContactLog>();
+    GameObject* walker = physics_scene::MakeWalker("walker", {0, 1, 0}, {2, 0, 0});
+    ContactLog* walkerLog = walker->AddComponent<ContactLog>();
+
+    float front() const { return walker->transform()->position().x + kRadius; }
+};
+
+TEST_F(PhysicsContactTest, AFallingSphereTouchesTheBoxBelowOnceAndEachSideHearsOfTheOther) {
+    GameObject* ground = physics_scene::MakeBox("ground", {0, -0.5f, 0}, {10, 1, 10});
+    auto* groundLog = ground->AddComponent<ContactLog>();
+    GameObject* ball = physics_scene::MakeBall("ball", {0, 3, 0}, 0.5f);
+    auto* ballLog = ball->AddComponent<ContactLog>();
+
+    world.Run(3);
+
+    EXPECT_EQ(ballLog->events, Events{"CollisionEnter ground"});
+    ASSERT_EQ(ballLog->enters.size(), 1u);
+    EXPECT_EQ(ballLog->enters[0].collider, ground->GetComponent<BoxCollider>());
+    EXPECT_EQ(ballLog->enters[0].rigidbody, nullptr);
+    EXPECT_EQ(ballLog->enters[0].gameObject, ground);
+    EXPECT_NEAR(ballLog->enters[0].point.y, 0.0f, 0.1f);
+
+    EXPECT_EQ(groundLog->events, Events{"CollisionEnter ball"});
+    ASSERT_EQ(groundLog->enters.size(), 1u);
+    EXPECT_EQ(groundLog->enters[0].collider, ball->GetComponent<SphereCollider>());
+    EXPECT_EQ(groundLog->enters[0].rigidbody, ball->GetComponent<Rigidbody>());
+
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);  // resting on top
+}
+
+TEST_F(PhysicsPushTest, ACapsuleMovedIntoABoxIsStoppedAtItsFaceAndKeepsTouching) {
+    world.Run(1.5);  // reaches the face after about 1 s
+    float nearest = front(), deepest = front();
+    for (int frame = 0; frame < 120; ++frame) {
+        world.Frame();
+        nearest = std::min(nearest, front());
+        deepest = std::max(deepest, front());
+    }
+    // Pushed out every step from where physics left it: just inside the face, not creeping deeper.
+    EXPECT_GT(nearest, kFace);
+    EXPECT_LT(deepest, kFace + 0.15f);
+    EXPECT_EQ(walkerLog->events, Events{"CollisionEnter wall"});
+    EXPECT_EQ(wallLog->events, Events{"CollisionEnter walker"});
+
+    // Once it stops pushing it is pushed clear, and both sides hear the contact end.
+    walker->GetComponent<physics_scene::Walker>()->velocity = {0, 0, 0};
+    world.Run(1);
+    EXPECT_LT(front(), kFace);
+    EXPECT_EQ(walkerLog->events, (Events{"CollisionEnter wall", "CollisionExit wall"}));
+    EXPECT_EQ(wallLog->events, (Events{"CollisionEnter walker", "CollisionExit walker"}));
+}
+
+TEST_F(PhysicsPushTest, SwitchingTheBoxOffLetsTheCapsuleWalkOnWithNoEndEvent) {
+    world.Run(2);
+    ASSERT_EQ(walkerLog->events, Events{"CollisionEnter wall"});
+    wall->GetComponent<BoxCollider>()->SetEnabled(false);
+    world.Run(2);
+
+    EXPECT_GT(front(), kFace + 2.5f);  // walked right through where the wall was
+    EXPECT_EQ(walkerLog->events, Events{"CollisionEnter wall"});
+    EXPECT_EQ(wallLog->events, Events{"CollisionEnter walker"});
+
+    // Switched on again once the walker is past: nothing touches, so nothing is said.
+    wall->GetComponent<BoxCollider>()->SetEnabled(true);
+    world.Run(0.5);
+    EXPECT_EQ(walkerLog->events, Events{"CollisionEnter wall"});
+}
+
+TEST_F(PhysicsPushTest, SwitchingTheBoxOffAndOnAgainWhileTouchingStartsAFreshContact) {
+    world.Run(2);
+    auto* face = wall->GetComponent<BoxCollider>();
+    face->SetEnabled(false);
+    face->SetEnabled(true);
+    world.Run(0.5);
+    EXPECT_EQ(walkerLog->events, (Events{"CollisionEnter wall", "CollisionEnter wall"}));
+    EXPECT_EQ(wallLog->events, (Events{"CollisionEnter walker", "CollisionEnter walker"}));
+}
+
+TEST_F(PhysicsContactTest, ATriggerChildOfAWalkedBodyReportsTheStaticBoxesItPasses) {
+    GameObject* walker = physics_scene::MakeWalker("walker", {0, 1, 0}, {4, 0, 0});
+    auto* walkerLog = walker->AddComponent<ContactLog>();
+    GameObject* sensor = GameObject::Create("sensor", walker);
+    auto* reach = sensor->AddComponent<SphereCollider>();
+    reach->SetTrigger(true);
+    reach->SetRadius(1);
+    auto* sensorLog = sensor->AddComponent<ContactLog>();
+    // Beside the path: the capsule passes them by, only the sensor reaches them.
+    GameObject* first = physics_scene::MakeBox("first", {3, 1, 1.4f}, {1, 1, 1});
+    auto* firstLog = first->AddComponent<ContactLog>();
+    physics_scene::MakeBox("second", {7, 1, -1.4f}, {1, 1, 1});
+
+    world.Run(3.5);
+
+    const Events passed{"TriggerEnter first", "TriggerExit first", "TriggerEnter second", "TriggerExit second"};
+    EXPECT_EQ(sensorLog->events, passed);
+    EXPECT_EQ(walkerLog->events, passed);
+    EXPECT_EQ(firstLog->events, (Events{"TriggerEnter sensor", "TriggerExit sensor"}));
+    EXPECT_NEAR(walker->transform()->position().z, 0.0f, 1e-4f);
+}
+
+TEST_F(PhysicsContactTest, DestroyingEitherSideMidContactSendsNothingFurther) {
+    for (const std::string doomed : {"ground", "ball"}) {
+        SCOPED_TRACE(doomed);
+        GameObject* ground = physics_scene::MakeBox("ground", {0, -0.5f, 0}, {4, 1, 4});
+        auto* groundLog = ground->AddComponent<ContactLog>();
+        GameObject* ball = physics_scene::MakeBall("ball", {0, 1, 0}, 0.5f);
+        auto* ballLog = ball->AddComponent<ContactLog>();
+        Ref<ContactLog> survivorLog = doomed == "ground" ? ballLog : groundLog;
+        world.Run(1);
+        ASSERT_EQ(ballLog->events, Events{"CollisionEnter ground"});
+
+        Destroy(doomed == "ground" ? ground : ball);
+        world.Run(1);
+
+        ASSERT_TRUE(survivorLog);
+        EXPECT_EQ(survivorLog->events.size(), 1u);
+        Destroy(survivorLog->gameObject());
+        world.Frame();
+    }
+}
+
+// Switches the other side's volume off as soon as it is touched.
+class SwitchOtherOff : public Behaviour {
+public:
+    int enters = 0;
+    void OnCollisionEnter(const Collision& collision) override {
+        ++enters;
+        collision.collider->SetEnabled(false);
+    }
+};
+
+TEST_F(PhysicsContactTest, AReactionThatSwitchesTheOtherSideOffStopsDeliveryToIt) {
+    auto* groundReaction = physics_scene::MakeBox("ground", {0, -0.5f, 0}, {4, 1, 4})->AddComponent<SwitchOtherOff>();
+    auto* ballReaction = physics_scene::MakeBall("ball", {0, 1, 0}, 0.5f)->AddComponent<SwitchOtherOff>();
+    world.Run(1);
+    // Whichever side hears first switches the other off before it hears anything.
+    EXPECT_EQ(groundReaction->enters + ballReaction->enters, 1);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "PhysicsScene.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+class PhysicsQueryTest : public ::testing::Test {
+protected:
+    static std::vector<Collider*> InHandleOrder(std::vector<Collider*> colliders) {
+        std::sort(colliders.begin(), colliders.end(), [](const Collider* a, const Collider* b) {
+            return std::pair(a->id().index, a->id().generation) < std::pair(b->id().index, b->id().generation);
+        });
+        return colliders;
+    }
+    static std::vector<Collider*> Around(const Vector3& center, float radius = 1) {
+        return Physics::OverlapSphere(center, radius);
+    }
+
+    testing_support::TestWorld world;
+};
+
+TEST_F(PhysicsQueryTest, OverlapSphereListsEachSwitchedOnVolumeOnceInHandleOrder) {
+    // Spread the handles out so that creation order and handle order differ.
+    std::vector<GameObject*> spacers;
+    for (int i = 0; i < 5; ++i) spacers.push_back(GameObject::Create("spacer"));
+    Destroy(spacers[1]);
+    Destroy(spacers[3]);
+    world.Frame();
+
+    auto* box = physics_scene::MakeBox("box", {0.8f, 0, 0}, {1, 1, 1})->GetComponent<BoxCollider>();
+    physics_scene::MakeBox("far", {5, 0, 0}, {1, 1, 1});
+    GameObject* zone = GameObject::Create("zone");
+    auto* zoneTrigger = zone->AddComponent<SphereCollider>();
+    zoneTrigger->SetTrigger(true);
+    zoneTrigger->SetRadius(3);
+    GameObject* ball = physics_scene::MakeBall("ball", {-0.5f, 0.5f, 0}, 0.5f);
+    ball->GetComponent<Rigidbody>()->SetUseGravity(false);
+    auto* ballVolume = ball->GetComponent<SphereCollider>();
+    GameObject* hand = GameObject::Create("hand", ball);
+    auto* handVolume = hand->AddComponent<BoxCollider>();
+    auto* sleeping = physics_scene::MakeBox("off", {0, -0.5f, 0}, {1, 1, 1})->GetComponent<BoxCollider>();
+    sleeping->SetEnabled(false);
+    physics_scene::MakeBox("inactive", {0, 0.5f, 0}, {1, 1, 1})->SetActive(false);
+
+    // Before the first step, and again after steps: same answer, same order.
+    const std::vector<Collider*> expected = InHandleOrder({box, zoneTrigger, ballVolume, handVolume});
+    EXPECT_EQ(Around({0, 0, 0}), expected);
+    world.Run(0.5);
+    EXPECT_EQ(Around({0, 0, 0}), expected);
+
+    sleeping->SetEnabled(true);
+    box->SetEnabled(false);
+    EXPECT_EQ(Around({0, 0, 0}), InHandleOrder({zoneTrigger, ballVolume, handVolume, sleeping}));
+}
+
+TEST_F(PhysicsQueryTest, VolumesAreFoundWhereCodeMovedThemBeforeAnyStep) {
+    GameObject* crate = physics_scene::MakeBox("crate", {10, 0, 0}, {1, 1, 1});
+    const std::vector<Collider*> crateOnly{crate->GetComponent<BoxCollider>()};
+    EXPECT_TRUE(Around({0, 0, 0}).empty());
+    crate->transform()->SetPosition({1, 0, 0});
+    EXPECT_EQ(Around({0, 0, 0}), crateOnly);
+    world.Run(0.1);
+    crate->transform()->SetPosition({-10, 0, 0});
+    EXPECT_TRUE(Around({0, 0, 0}).empty());
+    EXPECT_EQ(Around({-10, 0, 0}), crateOnly);
+}
+
+TEST_F(PhysicsQueryTest, ABadQueryIsRefusedWithALogLine) {
+    physics_scene::MakeBox("crate", {0, 0, 0}, {1, 1, 1});
+    LogCapture log;
+    EXPECT_TRUE(Around({0, 0, 0}, -1).empty());
+    EXPECT_TRUE(Around({NAN, 0, 0}).empty());
+    EXPECT_EQ(log.Count("OverlapSphere needs a finite centre and a radius of zero or more"), 2);
+}
+
+}  // namespace
