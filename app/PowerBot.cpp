@@ -11,8 +11,10 @@
 namespace vorgan {
 
 namespace {
-constexpr float kAmongBuildingsRadius = 4.0f;
-constexpr int kWorthIt = 2;  // standing buildings in reach
+constexpr float kAmongBuildingsRadius = 6.0f;
+constexpr int kWorthRage = 3;  // standing buildings around
+constexpr float kFlameReach = 2.0f;  // the flame's middle, ahead of the monster
+constexpr float kFlameRadius = 1.5f;
 }  // namespace
 
 void PowerBot::Start() {
@@ -20,9 +22,9 @@ void PowerBot::Start() {
     control = GetComponent<Marnivo::PlayerUserControl>();
 }
 
-int PowerBot::StandingBuildingsNear() const {
+int PowerBot::StandingBuildingsNear(const engine::Vector3& centre, float radius) const {
     int standing = 0;
-    for (engine::Collider* collider : engine::Physics::OverlapSphere(transform()->position(), kAmongBuildingsRadius)) {
+    for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, radius)) {
         auto* building = collider->gameObject()->GetComponent<Marnivo::BuildingController>();
         standing += building && building->IsAlive();
     }
@@ -35,14 +37,14 @@ void PowerBot::Update() {
     if (!state || !control || !record) return;
     if (Marnivo::GameManager::gm && Marnivo::GameManager::gm->pauseMode) return;
     if (state->RageTime() > 0 || state->FirebreathTime() > 0) return;
-    if (StandingBuildingsNear() < kWorthIt) return;
-    if (record->rageCount > 0) {
+    const engine::Vector3 position = transform()->position();
+    // Rage pays best in the middle of an attack, among more buildings to run into.
+    if (record->rageCount > 0 && state->isAttacking() && StandingBuildingsNear(position, kAmongBuildingsRadius) >= kWorthRage) {
         control->OnRageButtonClick();
-        ++rageUsed_;
-    } else if (record->firebreathCount > 0) {
-        control->OnFireBreathButtonClick();
-        ++firebreathUsed_;
+        return;
     }
+    const engine::Vector3 flame = position + transform()->forward() * kFlameReach + engine::Vectors::up;
+    if (record->firebreathCount > 0 && StandingBuildingsNear(flame, kFlameRadius) > 0) control->OnFireBreathButtonClick();
 }
 
 }  // namespace vorgan

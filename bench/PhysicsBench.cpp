@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Analytics.h"
 
@@ -20,12 +22,14 @@ namespace {
 class City {
 public:
     explicit City(int buildings)
-        : folder_(std::filesystem::temp_directory_path() / ("vorgan-bench-physics-" + std::to_string(::getpid()))),
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("vorgan-bench-physics-" + std::to_string(::getpid()))),
           runtime_(Options(folder_)) {
         const int side = static_cast<int>(std::ceil(std::sqrt(buildings)));
         for (int i = 0; i < buildings; ++i) {
             engine::GameObject* building = engine::GameObject::Create("building");
-            building->transform()->SetPosition({3.0f * (i % side - side / 2), 1, 3.0f * (i / side - side / 2)});
+            building->transform()->SetPosition(
+                {3.0f * (i % side - side / 2), 1, 3.0f * (i / side - side / 2)});
             building->AddComponent<engine::BoxCollider>()->SetSize({2, 2, 2});
         }
         engine::GameObject* floor = engine::GameObject::Create("floor");
@@ -37,6 +41,10 @@ public:
         monster_->AddComponent<engine::Rigidbody>()->FreezeRotation(true, true, true);
     }
     ~City() { std::filesystem::remove_all(folder_); }
+
+    std::vector<engine::Collider*> AroundMonster() const {
+        return engine::Physics::OverlapSphere(monster_->transform()->position(), 3);
+    }
 
     void Step() {
         angle_ += 0.01f;
@@ -66,5 +74,14 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (auto _ : state) city.Step();
 }
 BENCHMARK(BM_PhysicsStep)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// A sphere query around the monster; it first brings moved Transforms in, as a step does.
+void BM_OverlapSphere(benchmark::State& state) {
+    engine::Debug::SetStderrEnabled(false);
+    City city(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 100; ++i) city.Step();
+    for (auto _ : state) benchmark::DoNotOptimize(city.AroundMonster());
+}
+BENCHMARK(BM_OverlapSphere)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

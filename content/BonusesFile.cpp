@@ -13,7 +13,9 @@ namespace {
 constexpr int32_t kFewestTries = 1;
 constexpr int32_t kMostTries = 10;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 // Counts outside 1..10 are mistakes in the data: reported, not clamped as the game's own check would.
 bool ReadCount(ContentReader& reader, ContentObject& fields, const char* key, int32_t& out) {
@@ -39,7 +41,8 @@ void ReadDrop(ContentReader& reader, ContentObject& fields, float& probability, 
     }
 }
 
-BonusSettings::BonusData ReadOverride(ContentReader& reader, const ContentJson& json, const std::string& path) {
+BonusSettings::BonusData ReadOverride(ContentReader& reader, const ContentJson& json,
+                                      const std::string& path) {
     BonusSettings::BonusData data;
     ContentObject fields(reader, json, path);
     std::string type;
@@ -48,7 +51,8 @@ BonusSettings::BonusData ReadOverride(ContentReader& reader, const ContentJson& 
         if (!parsed) {
             reader.Error(fields.PathOf("taskType"), "unknown task type " + Quoted(type));
         } else if (*parsed == LevelTaskType::None) {
-            reader.Error(fields.PathOf("taskType"), "None is the fallback: give the bonus's own values instead");
+            reader.Error(fields.PathOf("taskType"),
+                         "None is the fallback: give the bonus's own values instead");
         } else {
             data.taskType = *parsed;
         }
@@ -69,8 +73,8 @@ void ReadOverrides(ContentReader& reader, const ContentJson& list, const std::st
         if (type == LevelTaskType::None) continue;  // reported already
         auto [it, fresh] = first.emplace(type, i);
         if (!fresh) {
-            reader.Error(elementPath + ".taskType", "duplicate task type " + Quoted(ToString(type)) + " (also " +
-                                                        ElementPath(path, it->second) + ")");
+            reader.Error(elementPath + ".taskType", "duplicate task type " + Quoted(ToString(type)) +
+                                                        " (also " + ElementPath(path, it->second) + ")");
         }
     }
 }
@@ -108,9 +112,9 @@ void ReadBonusesFile(const std::filesystem::path& folder, std::vector<ContentErr
                 bonus.bonusType = *type;
                 auto [it, fresh] = first.emplace(*type, i);
                 if (!fresh) {
-                    reader.Error(fields.PathOf("bonusType"), "duplicate bonus type " + Quoted(ToString(*type)) +
-                                                                 " (also " + ElementPath("bonuses", it->second) +
-                                                                 ")");
+                    reader.Error(fields.PathOf("bonusType"), "duplicate bonus type " +
+                                                                 Quoted(ToString(*type)) + " (also " +
+                                                                 ElementPath("bonuses", it->second) + ")");
                 }
             }
             ReadDrop(reader, fields, bonus.probability, bonus.minCount, bonus.maxCount);

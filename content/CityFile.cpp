@@ -15,11 +15,16 @@ namespace Marnivo {
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-std::string Number(float value) { return fmt::format("{}", value); }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+std::string Number(float value) {
+    return fmt::format("{}", value);
+}
 
 bool FileHasErrors(const std::vector<ContentError>& errors, const std::string& file) {
-    return std::any_of(errors.begin(), errors.end(), [&](const ContentError& error) { return error.file == file; });
+    return std::any_of(errors.begin(), errors.end(),
+                       [&](const ContentError& error) { return error.file == file; });
 }
 
 // Reads city.json. Checks that weigh one part against another run only on parts that read clean, so
@@ -51,13 +56,15 @@ public:
         if (utilitiesClean_) CheckUtilityKinds(levels);
         if (!levelsClean_) return;
         for (const auto& [name, settings] : city_.levels) {
-            auto level = std::find_if(levels.begin(), levels.end(), [&](const Level& l) { return l.name == name; });
+            auto level =
+                std::find_if(levels.begin(), levels.end(), [&](const Level& l) { return l.name == name; });
             const std::string path = "levels." + name;
             if (level == levels.end()) {
                 reader_.Error(path, "no level named " + Quoted(name) + " in levels.json");
                 continue;
             }
-            const int32_t needed = ObjectsFor(kTargetMargin, 1, HardestTarget(*level, LevelTaskType::Buildings));
+            const int32_t needed =
+                ObjectsFor(kTargetMargin, 1, HardestTarget(*level, LevelTaskType::Buildings));
             if (settings.buildings && *settings.buildings < needed) {
                 reader_.Error(path + ".buildings", "must be at least " + std::to_string(needed) + " (" +
                                                        Number(kTargetMargin) +
@@ -69,7 +76,8 @@ public:
 
     void CheckSounds(const std::vector<Sound>& sounds) {
         for (const auto& [path, name] : soundReferences_) {
-            const bool known = std::any_of(sounds.begin(), sounds.end(), [&](const Sound& s) { return s.name == name; });
+            const bool known =
+                std::any_of(sounds.begin(), sounds.end(), [&](const Sound& s) { return s.name == name; });
             if (!known) reader_.Error(path, "no sound " + Quoted(name) + " in sounds.json");
         }
     }
@@ -90,12 +98,14 @@ private:
         if (!list) return false;
         const std::string path = fields.PathOf(key);
         if (list->size() != 3) {
-            reader_.Error(path, std::string("expected 3 numbers (") + axes + "), got " + std::to_string(list->size()));
+            reader_.Error(
+                path, std::string("expected 3 numbers (") + axes + "), got " + std::to_string(list->size()));
             return false;
         }
         engine::Vector3 value{0, 0, 0};
         bool read = true;
-        for (int axis = 0; axis < 3; ++axis) read = reader_.Read((*list)[axis], ElementPath(path, axis), value[axis], bound) && read;
+        for (int axis = 0; axis < 3; ++axis)
+            read = reader_.Read((*list)[axis], ElementPath(path, axis), value[axis], bound) && read;
         if (read) out = value;
         return read;
     }
@@ -113,7 +123,8 @@ private:
             out.clear();
             return;
         }
-        if (reader_.Read(*value, fields.PathOf(key), out)) soundReferences_.emplace_back(fields.PathOf(key), out);
+        if (reader_.Read(*value, fields.PathOf(key), out))
+            soundReferences_.emplace_back(fields.PathOf(key), out);
     }
 
     void DebrisCount(ContentObject& fields, const char* key, int32_t& out, int32_t fewest) {
@@ -147,7 +158,8 @@ private:
             auto [it, fresh] = first.emplace(items.back().name, i);
             if (!fresh) {
                 reader_.Error(ElementPath(path, i) + ".name", "duplicate name " + Quoted(items.back().name) +
-                                                                  " (also " + ElementPath(path, it->second) + ")");
+                                                                  " (also " + ElementPath(path, it->second) +
+                                                                  ")");
             }
         }
         if (items.empty()) reader_.Error(path, std::string("must hold at least one ") + what);
@@ -174,7 +186,8 @@ private:
     }
 
     // Stages break in array order as the hit points fall, the last one at the crash.
-    void ReadStages(const ContentJson& list, const std::string& path, BuildingKind& kind, bool hitPointsRead) {
+    void ReadStages(const ContentJson& list, const std::string& path, BuildingKind& kind,
+                    bool hitPointsRead) {
         if (list.empty()) {
             reader_.Error(path, "must hold at least one stage");
             return;
@@ -247,7 +260,8 @@ private:
             } else if (placement == "water") {
                 kind.placement = UtilityPlacement::Water;
             } else {
-                reader_.Error(fields.PathOf("placement"), "must be \"street\" or \"water\", got " + Quoted(placement));
+                reader_.Error(fields.PathOf("placement"),
+                              "must be \"street\" or \"water\", got " + Quoted(placement));
             }
         }
         Colour(fields, "color", kind.color);
@@ -289,14 +303,17 @@ private:
         fields.Read("terrainMargin", street.terrainMargin, Bound::nonNegative);
         fields.Finish();
         if (avenue && lane && width && street.laneOffset + street.laneWidth / 2 > street.avenueHalfWidth) {
-            reader_.Error(fields.PathOf("laneOffset"), "side lanes reach " + Number(street.laneOffset + street.laneWidth / 2) +
+            reader_.Error(fields.PathOf("laneOffset"), "side lanes reach " +
+                                                           Number(street.laneOffset + street.laneWidth / 2) +
                                                            " from the middle, beyond avenueHalfWidth (" +
                                                            Number(street.avenueHalfWidth) + ")");
         }
         const float rows = lot ? std::floor((street.behind + street.ahead) / street.lotSize) : 0;
         if (lot && block && behind && ahead && rows <= static_cast<float>(street.blockLots)) {
-            reader_.Error(fields.PathOf("blockLots"), "the " + Number(rows) + " rows of lots from behind to ahead hold no cross street after " +
-                                                          std::to_string(street.blockLots) + " lots");
+            reader_.Error(fields.PathOf("blockLots"),
+                          "the " + Number(rows) +
+                              " rows of lots from behind to ahead hold no cross street after " +
+                              std::to_string(street.blockLots) + " lots");
         }
     }
 
@@ -315,7 +332,8 @@ private:
         float ratio = 0;
         if (!fields.Read(key, ratio)) return;
         if (ratio < kTargetMargin) {
-            reader_.Error(fields.PathOf(key), "must be at least " + Number(kTargetMargin) + ", got " + Number(ratio));
+            reader_.Error(fields.PathOf(key),
+                          "must be at least " + Number(kTargetMargin) + ", got " + Number(ratio));
             return;
         }
         out = ratio;
@@ -326,7 +344,8 @@ private:
         ContentObject fields(reader_, json, path);
         fields.Read("propsPerLot", scenery.propsPerLot, Bound::nonNegative);
         if (const ContentJson* props = fields.List("props")) {
-            scenery.props = NamedList<PropKind>(*props, fields.PathOf("props"), "prop", &CityFileReader::ReadProp);
+            scenery.props =
+                NamedList<PropKind>(*props, fields.PathOf("props"), "prop", &CityFileReader::ReadProp);
         }
         if (const ContentJson* containers = fields.Get("containers")) {
             ReadContainers(*containers, fields.PathOf("containers"));
@@ -389,8 +408,9 @@ private:
         const bool fewest = fields.Read("minStack", containers.minStack, Bound::positive);
         const bool most = fields.Read("maxStack", containers.maxStack, Bound::positive);
         if (fewest && most && containers.maxStack < containers.minStack) {
-            reader_.Error(fields.PathOf("maxStack"), "must be at least minStack (" + std::to_string(containers.minStack) +
-                                                         "), got " + std::to_string(containers.maxStack));
+            reader_.Error(fields.PathOf("maxStack"), "must be at least minStack (" +
+                                                         std::to_string(containers.minStack) + "), got " +
+                                                         std::to_string(containers.maxStack));
         }
         fields.Read("chance", containers.chance, Bound::unitInterval);
         fields.Finish();
@@ -430,15 +450,17 @@ private:
     void CheckFootprints() {
         if (!streetClean_ || !debrisClean_) return;
         const StreetLayout& street = city_.street;
-        const float piece = std::max({city_.debris.pieceSize.x, city_.debris.pieceSize.y, city_.debris.pieceSize.z});
+        const float piece =
+            std::max({city_.debris.pieceSize.x, city_.debris.pieceSize.y, city_.debris.pieceSize.z});
         for (size_t i = 0; i < city_.buildingKinds.size(); ++i) {
             const BuildingKind& kind = city_.buildingKinds[i];
             if (!kindsClean_[i]) continue;
-            const float needed = std::max(kind.size.x, kind.size.z) + 2 * street.jitter + 2 * (piece + kDebrisGap);
+            const float needed =
+                std::max(kind.size.x, kind.size.z) + 2 * street.jitter + 2 * (piece + kDebrisGap);
             if (needed > street.lotSize) {
                 reader_.Error(ElementPath("buildingKinds", i) + ".size",
-                              "needs lots of " + Number(needed) + " with its shift and debris, street.lotSize is " +
-                                  Number(street.lotSize));
+                              "needs lots of " + Number(needed) +
+                                  " with its shift and debris, street.lotSize is " + Number(street.lotSize));
             }
         }
         if (!utilitiesClean_) return;
@@ -458,10 +480,12 @@ private:
         std::set<LevelTaskType> reported;
         for (const Level& level : levels) {
             for (const LevelTask& task : level.tasks) {
-                if (!IsUtilityTaskType(task.type) || city_.utilities.contains(task.type) || !reported.insert(task.type).second) {
+                if (!IsUtilityTaskType(task.type) || city_.utilities.contains(task.type) ||
+                    !reported.insert(task.type).second) {
                     continue;
                 }
-                reader_.Error("utilities", "missing " + Quoted(ToString(task.type)) + ", a task of level " + level.name);
+                reader_.Error("utilities",
+                              "missing " + Quoted(ToString(task.type)) + ", a task of level " + level.name);
             }
         }
     }
@@ -479,7 +503,8 @@ private:
 
 }  // namespace
 
-void ReadCityFile(const std::filesystem::path& folder, std::vector<ContentError>& errors, GameContent& content) {
+void ReadCityFile(const std::filesystem::path& folder, std::vector<ContentError>& errors,
+                  GameContent& content) {
     // Whether the other files read clean, before this one adds its own errors.
     const bool levelsClean = !FileHasErrors(errors, "levels.json");
     const bool soundsClean = !FileHasErrors(errors, "sounds.json");

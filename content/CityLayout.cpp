@@ -55,7 +55,11 @@ struct Slot {
 class CityPlanner {
 public:
     CityPlanner(const CityParameters& city, const Level& level, const LevelCityParameters& settings)
-        : city_(city), street_(city.street), level_(level), random_(settings.seed), water_(settings.water.value_or(false)) {}
+        : city_(city),
+          street_(city.street),
+          level_(level),
+          random_(settings.seed),
+          water_(settings.water.value_or(false)) {}
 
     CityLayout Plan(int32_t buildingCount) {
         PlanRows();
@@ -68,7 +72,8 @@ public:
 
 private:
     void PlanRows() {
-        const auto rowCount = static_cast<int32_t>(std::floor((street_.behind + street_.ahead) / street_.lotSize));
+        const auto rowCount =
+            static_cast<int32_t>(std::floor((street_.behind + street_.ahead) / street_.lotSize));
         int32_t crossIndex = 0;
         for (int32_t r = 0; r < rowCount; ++r) {
             Row row;
@@ -86,7 +91,8 @@ private:
     // monster's sight of the avenue.
     void PlaceBuildings(int32_t count) {
         halfWidth_ = street_.avenueHalfWidth;
-        const bool anyLot = std::any_of(rows_.begin(), rows_.end(), [](const Row& row) { return !row.cross; });
+        const bool anyLot =
+            std::any_of(rows_.begin(), rows_.end(), [](const Row& row) { return !row.cross; });
         if (city_.buildingKinds.empty() || !anyLot || street_.lotFill <= 0) return;
         for (int32_t column = 0; static_cast<int32_t>(layout_.buildings.size()) < count; ++column) {
             const float x = street_.avenueHalfWidth + street_.lotSize * (static_cast<float>(column) + 0.5f);
@@ -226,6 +232,7 @@ private:
         return slots;
     }
 
+    // Two lanes along each cross street, outwards from the avenue.
     std::vector<Slot> CrossStreetSlots() const {
         std::vector<Slot> slots;
         for (const Row& row : rows_) {
@@ -234,8 +241,11 @@ private:
                 const float x =
                     street_.avenueHalfWidth + street_.utilitySpacing * (static_cast<float>(j) + 0.5f);
                 if (x + street_.utilitySpacing / 2 > halfWidth_) break;
-                slots.push_back({{x, 0, row.z}, 90});
-                slots.push_back({{-x, 0, row.z}, 90});
+                for (const float lane : {-1.0f, 1.0f}) {
+                    const float z = row.z + lane * street_.lotSize / 4;
+                    slots.push_back({{x, 0, z}, 90});
+                    slots.push_back({{-x, 0, z}, 90});
+                }
             }
         }
         return slots;
@@ -253,7 +263,8 @@ private:
 
     void PlanCanals() {
         for (const Row& row : rows_) {
-            if (row.canal) layout_.canals.push_back({row.z, street_.lotSize, 2 * std::max(halfWidth_, waterReach_)});
+            if (row.canal)
+                layout_.canals.push_back({row.z, street_.lotSize, 2 * std::max(halfWidth_, waterReach_)});
         }
     }
 
@@ -323,9 +334,9 @@ int32_t ObjectsFor(float perTarget, int32_t minimum, int32_t target) {
 
 CityLayout PlanCity(const CityParameters& city, const Level& level, std::optional<int32_t> buildingCount) {
     const LevelCityParameters settings = CitySettingsFor(city, level);
-    const int32_t buildings =
-        buildingCount.value_or(settings.buildings.value_or(ObjectsFor(
-            city.counts.buildingsPerTarget, city.counts.minBuildings, HardestTarget(level, LevelTaskType::Buildings))));
+    const int32_t buildings = buildingCount.value_or(
+        settings.buildings.value_or(ObjectsFor(city.counts.buildingsPerTarget, city.counts.minBuildings,
+                                               HardestTarget(level, LevelTaskType::Buildings))));
     return CityPlanner(city, level, settings).Plan(buildings);
 }
 

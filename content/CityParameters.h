@@ -23,8 +23,8 @@ inline constexpr float kTargetMargin = 1.3f;
 // Task types a city places as utilities: buildings are their own kind, radiation drops from crashes
 // and enemies come with the assault.
 inline bool IsUtilityTaskType(LevelTaskType type) {
-    return type != LevelTaskType::None && type != LevelTaskType::Buildings && type != LevelTaskType::Radiation &&
-           type != LevelTaskType::Enemies;
+    return type != LevelTaskType::None && type != LevelTaskType::Buildings &&
+           type != LevelTaskType::Radiation && type != LevelTaskType::Enemies;
 }
 
 // One damage stage of a building kind: a slice of the box that gives way to loose pieces once the
@@ -77,18 +77,18 @@ struct UtilityKind {
 // The street plan: a straight avenue along +z from the start, lots in rows either side of it, a cross
 // street after every block of lots, utilities in the avenue's lanes and along the cross streets.
 struct StreetLayout {
-    float lotSize = 4;           // pitch of the lots, both ways
+    float lotSize = 4;  // pitch of the lots, both ways
     float avenueHalfWidth = 2.6f;
-    int32_t blockLots = 4;       // lots between two cross streets
-    float behind = 12;           // the lots reach this far behind the start...
-    float ahead = 60;            // ...and this far ahead of it
-    float lotFill = 0.85f;       // chance that a lot holds a building; the others hold scenery
-    float jitter = 0.2f;         // random shift of a building within its lot, either way
-    float laneOffset = 1.6f;     // side lanes of the avenue, either side of its middle
-    float laneWidth = 1.6f;      // widest utility a lane takes
-    float utilitySpacing = 4;    // between utilities along a lane
-    float utilityStart = 4;      // first utility this far ahead of the start
-    float terrainMargin = 20;    // ground beyond the outermost object
+    int32_t blockLots = 4;     // lots between two cross streets
+    float behind = 12;         // the lots reach this far behind the start...
+    float ahead = 60;          // ...and this far ahead of it
+    float lotFill = 0.85f;     // chance that a lot holds a building; the others hold scenery
+    float jitter = 0.2f;       // random shift of a building within its lot, either way
+    float laneOffset = 1.6f;   // side lanes of the avenue, either side of its middle
+    float laneWidth = 1.6f;    // widest utility a lane takes
+    float utilitySpacing = 4;  // between utilities along a lane
+    float utilityStart = 4;    // first utility this far ahead of the start
+    float terrainMargin = 20;  // ground beyond the outermost object
 };
 
 // How many objects a level gets: a margin over its hardest (hard2) targets.

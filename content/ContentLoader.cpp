@@ -434,9 +434,15 @@ void ReadMonsterAnimations(const std::filesystem::path& folder, std::vector<Cont
                            GameContent& content) {
     const std::map<std::string, std::function<std::unique_ptr<engine::StateMachineBehaviour>()>> behaviours = {
         {"PlayerCombat", [] { return std::make_unique<PlayerCombat>(); }}};
+    const std::filesystem::path file = folder / "animations" / "monster.json";
     std::vector<std::string> problems;
-    content.monsterAnimations = ReadAnimatorController(folder / "animations" / "monster.json", behaviours, problems);
-    for (std::string& problem : problems) errors.push_back({"animations/monster.json", "", std::move(problem)});
+    content.monsterAnimations = ReadAnimatorController(file, behaviours, problems);
+    // The reader names the file as it was given; the loader's errors name it within the folder.
+    const std::string given = file.string() + ": ";
+    for (std::string& problem : problems) {
+        if (problem.rfind(given, 0) == 0) problem.erase(0, given.size());
+        errors.push_back({"animations/monster.json", "", std::move(problem)});
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "content/CityBuilder.h"
 #include "content/LevelHud.h"
 #include "content/MonsterPrefab.h"
 #include "content/SceneBuilders.h"
@@ -68,7 +69,7 @@ void BuildLevelScene(const GameContent& content, const Level& level, const Scene
     UIIngameController* hud = BuildLevelHud(canvas, safeArea);
     hud->uiIngameWin = timer->uiIngameWin;
     BuildMonsters(content, hud, options.autopilot);
-    (void)level;
+    BuildCity(content, level);
 }
 
 }  // namespace Marnivo

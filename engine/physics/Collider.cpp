@@ -15,20 +15,18 @@ namespace {
 
 // Sizes must be numbers of zero or more; anything else is refused with a log line.
 bool ValidExtent(float value, const char* what) {
-    if (std::isfinite(value) && value >= 0)
-        return true;
-    Debug::LogError(std::string(what) + " must be a finite number of zero or more, got " + std::to_string(value));
+    if (std::isfinite(value) && value >= 0) return true;
+    Debug::LogError(std::string(what) + " must be a finite number of zero or more, got " +
+                    std::to_string(value));
     return false;
 }
 
 }  // namespace
 
 void Collider::SetTrigger(bool trigger) {
-    if (trigger_ == trigger)
-        return;
+    if (trigger_ == trigger) return;
     trigger_ = trigger;
-    if (handle_)
-        handle_->world->VolumeTriggerChanged(*this);
+    if (handle_) handle_->world->VolumeTriggerChanged(*this);
 }
 
 void Collider::SetCenter(const Vector3& center) {
@@ -53,18 +51,15 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    if (handle_)
-        handle_->world->DisableVolume(*this);
+    if (handle_) handle_->world->DisableVolume(*this);
 }
 
 void Collider::OnDestroy() {
-    if (handle_)
-        handle_->world->DestroyVolume(*this);
+    if (handle_) handle_->world->DestroyVolume(*this);
 }
 
 void Collider::ShapeChanged() {
-    if (handle_)
-        handle_->world->VolumeShapeChanged(*this);
+    if (handle_) handle_->world->VolumeShapeChanged(*this);
 }
 
 void BoxCollider::SetSize(const Vector3& size) {
@@ -76,22 +71,19 @@ void BoxCollider::SetSize(const Vector3& size) {
 }
 
 void SphereCollider::SetRadius(float radius) {
-    if (!ValidExtent(radius, "SphereCollider radius"))
-        return;
+    if (!ValidExtent(radius, "SphereCollider radius")) return;
     radius_ = radius;
     ShapeChanged();
 }
 
 void CapsuleCollider::SetRadius(float radius) {
-    if (!ValidExtent(radius, "CapsuleCollider radius"))
-        return;
+    if (!ValidExtent(radius, "CapsuleCollider radius")) return;
     radius_ = radius;
     ShapeChanged();
 }
 
 void CapsuleCollider::SetHeight(float height) {
-    if (!ValidExtent(height, "CapsuleCollider height"))
-        return;
+    if (!ValidExtent(height, "CapsuleCollider height")) return;
     height_ = height;
     ShapeChanged();
 }

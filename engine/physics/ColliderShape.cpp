@@ -32,7 +32,8 @@ std::unique_ptr<btCollisionShape> BuildShape(const Collider& collider, const Vec
         const float radius = Extent(capsule->radius() * std::max(s.x, s.z));
         const float height = capsule->height() * s.y;
         // Bullet's height is the distance between the two cap centres.
-        return std::make_unique<btCapsuleShape>(radius, std::isfinite(height) ? std::max(height - 2 * radius, 0.0f) : 0.0f);
+        return std::make_unique<btCapsuleShape>(
+            radius, std::isfinite(height) ? std::max(height - 2 * radius, 0.0f) : 0.0f);
     }
     return std::make_unique<btEmptyShape>();
 }

@@ -12,8 +12,7 @@ bool HandleBefore(ObjectId a, ObjectId b) {
 namespace {
 
 bool PairBefore(const ContactPair& a, const ContactPair& b) {
-    if (!(a.first == b.first))
-        return HandleBefore(a.first, b.first);
+    if (!(a.first == b.first)) return HandleBefore(a.first, b.first);
     return HandleBefore(a.second, b.second);
 }
 
@@ -24,8 +23,7 @@ bool SamePair(const ContactPair& a, const ContactPair& b) {
 }  // namespace
 
 ContactPair ContactTracker::MakePair(ObjectId a, ObjectId b, bool trigger, const Vector3& point) {
-    if (HandleBefore(b, a))
-        std::swap(a, b);
+    if (HandleBefore(b, a)) std::swap(a, b);
     return {a, b, trigger, point};
 }
 
@@ -42,8 +40,13 @@ void ContactTracker::Update(std::vector<ContactPair> touching, std::vector<Conta
     current_ = std::move(touching);
 }
 
+bool ContactTracker::Touching(ObjectId a, ObjectId b) const {
+    return std::binary_search(current_.begin(), current_.end(), MakePair(a, b, false, {}), PairBefore);
+}
+
 void ContactTracker::Drop(ObjectId volume) {
-    std::erase_if(current_, [&](const ContactPair& pair) { return pair.first == volume || pair.second == volume; });
+    std::erase_if(current_,
+                  [&](const ContactPair& pair) { return pair.first == volume || pair.second == volume; });
 }
 
 }  // namespace engine

@@ -27,6 +27,8 @@ public:
     // order, so that runs are repeatable whatever order the solver found them in.
     void Update(std::vector<ContactPair> touching, std::vector<ContactPair>& began,
                 std::vector<ContactPair>& ended);
+    // Whether the two touched after the last update.
+    bool Touching(ObjectId a, ObjectId b) const;
     // Forgets every pair of a volume that left the world, without an end.
     void Drop(ObjectId volume);
 

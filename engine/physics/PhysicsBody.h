@@ -13,16 +13,18 @@ namespace engine {
 
 class PhysicsWorld;
 class Rigidbody;
+class Transform;
 struct PhysicsVolume;
 
 // The world's record of one Rigidbody while it is switched on.
 struct PhysicsBody {
     PhysicsWorld* world = nullptr;
     Rigidbody* rigidbody = nullptr;
-    size_t index = 0;  // place in the world's list of bodies
+    Transform* transform = nullptr;  // its object's, read and written every step
+    size_t index = 0;                // place in the world's list of bodies
     std::unique_ptr<btRigidBody> body;
-    btEmptyShape emptyShape;         // its shape while it has no solid volume
-    PhysicsVolume* solid = nullptr;  // the volume that gives it its shape
+    btEmptyShape emptyShape;              // its shape while it has no solid volume
+    PhysicsVolume* solid = nullptr;       // the volume that gives it its shape
     std::vector<PhysicsVolume*> volumes;  // every volume attached, the solid one included
     bool installed = false;
     bool needsRefresh = true;  // the solid volume may have changed

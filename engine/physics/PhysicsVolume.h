@@ -12,6 +12,7 @@ namespace engine {
 
 class Collider;
 class PhysicsWorld;
+class Transform;
 struct PhysicsBody;
 
 // The world's record of one Collider, from its first OnEnable to its OnDestroy.
@@ -23,6 +24,14 @@ struct PhysicsVolume {
         Follower,  // a kinematic object that follows its body's object (triggers, child volumes)
     };
 
+    // Read for every volume every step, so kept together at the front.
+    const Transform* transform = nullptr;  // its object's
+    Role role = Role::None;
+    bool placed = false;
+    Vector3 position{0, 0, 0};  // the Transform's world values it was last placed from
+    Quaternion rotation = IdentityRotation();
+    Vector3 scale{1, 1, 1};  // the world scale its shape was built for
+
     PhysicsWorld* world = nullptr;
     Collider* collider = nullptr;
     ObjectId id;
@@ -30,16 +39,9 @@ struct PhysicsVolume {
     bool enabled = false;
     bool needsResolve = false;  // role or body may have changed
     bool shapeDirty = true;
-    Role role = Role::None;
-    PhysicsBody* body = nullptr;                // Solid and Follower
+    PhysicsBody* body = nullptr;  // Solid and Follower
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // Static and Follower
-
-    // The Transform's world values the volume was last built and placed from.
-    Vector3 scale{1, 1, 1};
-    bool placed = false;
-    Vector3 position{0, 0, 0};
-    Quaternion rotation = IdentityRotation();
 };
 
 }  // namespace engine

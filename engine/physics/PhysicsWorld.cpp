@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include <cstdio>
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
@@ -20,6 +22,9 @@ namespace engine {
 namespace {
 
 using Role = PhysicsVolume::Role;
+
+// How far apart two volumes that touched may drift before their contact ends.
+constexpr float kStaysTouching = 0.01f;
 
 // A btRigidBody carries its PhysicsBody, every other object its PhysicsVolume; the query probe neither.
 PhysicsBody* BodyOf(const btCollisionObject* object) {
@@ -57,9 +62,24 @@ struct Filter {
 // Statics see everything but statics; followers are moved by code and must see static buildings too.
 Filter FilterOf(const PhysicsVolume& volume) {
     if (volume.role == Role::Static)
-        return {btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter};
-    return {volume.collider->isTrigger() ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::KinematicFilter,
-            btBroadphaseProxy::AllFilter};
+        return {btBroadphaseProxy::StaticFilter,
+                btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter};
+    return {
+        volume.collider->isTrigger() ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::KinematicFilter,
+        btBroadphaseProxy::AllFilter};
+}
+
+struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
+// All three in one go; most volumes sit on root objects, where they are the local values.
+WorldPose PoseOf(const Transform& transform) {
+    if (!transform.parent())
+        return {transform.localPosition(), transform.localRotation(), transform.localScale()};
+    return {transform.position(), transform.rotation(), transform.lossyScale()};
 }
 
 btTransform Pose(const Vector3& position, const Quaternion& rotation, const Vector3& offset) {
@@ -83,8 +103,7 @@ void EraseRecord(std::vector<std::unique_ptr<Record>>& records, Record& record) 
 std::vector<ObjectId> BehavioursOf(const GameObject& object) {
     std::vector<ObjectId> ids;
     for (const auto& component : object.components()) {
-        if (dynamic_cast<const Behaviour*>(component.get()))
-            ids.push_back(component->id());
+        if (dynamic_cast<const Behaviour*>(component.get())) ids.push_back(component->id());
     }
     return ids;
 }
@@ -129,6 +148,7 @@ void PhysicsWorld::EnableVolume(Collider& collider) {
         auto volume = std::make_unique<PhysicsVolume>();
         volume->world = this;
         volume->collider = &collider;
+        volume->transform = collider.transform();
         volume->id = collider.id();
         volume->index = volumes_.size();
         collider.handle_ = volume.get();
@@ -141,8 +161,7 @@ void PhysicsWorld::EnableVolume(Collider& collider) {
 
 void PhysicsWorld::DisableVolume(Collider& collider) {
     PhysicsVolume* volume = collider.handle_;
-    if (!volume)
-        return;
+    if (!volume) return;
     volume->enabled = false;
     volume->needsResolve = false;
     Uninstall(*volume);
@@ -151,8 +170,7 @@ void PhysicsWorld::DisableVolume(Collider& collider) {
 
 void PhysicsWorld::DestroyVolume(Collider& collider) {
     PhysicsVolume* volume = collider.handle_;
-    if (!volume)
-        return;
+    if (!volume) return;
     Uninstall(*volume);
     collider.handle_ = nullptr;
     EraseRecord(volumes_, *volume);
@@ -165,8 +183,7 @@ void PhysicsWorld::VolumeShapeChanged(Collider& collider) {
 
 void PhysicsWorld::VolumeTriggerChanged(Collider& collider) {
     PhysicsVolume& volume = *collider.handle_;
-    if (!volume.enabled)
-        return;
+    if (!volume.enabled) return;
     // A solid volume turned trigger stops being its body's shape, and the other way round.
     Uninstall(volume);
     volume.needsResolve = true;
@@ -177,6 +194,7 @@ void PhysicsWorld::EnableBody(Rigidbody& rigidbody) {
     auto body = std::make_unique<PhysicsBody>();
     body->world = this;
     body->rigidbody = &rigidbody;
+    body->transform = rigidbody.transform();
     body->index = bodies_.size();
     btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, &body->emptyShape);
     body->body = std::make_unique<btRigidBody>(info);
@@ -186,16 +204,14 @@ void PhysicsWorld::EnableBody(Rigidbody& rigidbody) {
     bodies_.push_back(std::move(body));
     // Volumes on its object and below now belong to it (unless a nearer body holds them).
     for (Collider* collider : rigidbody.GetComponentsInChildren<Collider>()) {
-        if (collider->handle_ && collider->handle_->enabled)
-            collider->handle_->needsResolve = true;
+        if (collider->handle_ && collider->handle_->enabled) collider->handle_->needsResolve = true;
     }
     structureDirty_ = true;
 }
 
 void PhysicsWorld::DisableBody(Rigidbody& rigidbody) {
     PhysicsBody* body = rigidbody.handle_;
-    if (!body)
-        return;
+    if (!body) return;
     RemoveBody(*body);
     const std::vector<PhysicsVolume*> attached = body->volumes;
     for (PhysicsVolume* volume : attached) {
@@ -209,8 +225,7 @@ void PhysicsWorld::DisableBody(Rigidbody& rigidbody) {
 
 void PhysicsWorld::BodySettingsChanged(Rigidbody& rigidbody) {
     PhysicsBody& body = *rigidbody.handle_;
-    if (rigidbody.isKinematic())
-        body.codeMoved = true;
+    if (rigidbody.isKinematic()) body.codeMoved = true;
     if (body.installed)
         InstallBody(body);  // the filter group follows kinematic, so it goes in again
     else
@@ -255,16 +270,13 @@ void PhysicsWorld::Sync() {
         structureDirty_ = false;
         // Shapes first (bodies take their solid's), then bodies (they pick their solid), then roles.
         for (const auto& volume : volumes_) {
-            if (volume->enabled && volume->shapeDirty)
-                RebuildShape(*volume);
+            if (volume->enabled && volume->shapeDirty) RebuildShape(*volume);
         }
         for (const auto& body : bodies_) {
-            if (body->needsRefresh || !body->installed)
-                Refresh(*body);
+            if (body->needsRefresh || !body->installed) Refresh(*body);
         }
         for (const auto& volume : volumes_) {
-            if (volume->enabled && volume->needsResolve)
-                Resolve(*volume);
+            if (volume->enabled && volume->needsResolve) Resolve(*volume);
         }
     }
     for (const auto& body : bodies_) FollowTransform(*body);
@@ -274,8 +286,7 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::Refresh(PhysicsBody& body) {
     body.needsRefresh = false;
     PhysicsVolume* solid = ChooseSolid(body);
-    if (body.installed && solid == body.solid)
-        return;
+    if (body.installed && solid == body.solid) return;
     if (body.solid != solid) {
         if (PhysicsVolume* old = body.solid) {
             Uninstall(*old);
@@ -288,19 +299,18 @@ void PhysicsWorld::Refresh(PhysicsBody& body) {
         body.solid = solid;
     }
     InstallBody(body);
+    body.needsRefresh = false;  // taking the old solid out asked for this very refresh
 }
 
 void PhysicsWorld::Resolve(PhysicsVolume& volume) {
     volume.needsResolve = false;
     PhysicsBody* owner = FindOwner(*volume.collider);
     const Role role = !owner ? Role::Static : owner->solid == &volume ? Role::Solid : Role::Follower;
-    if (role == volume.role && owner == volume.body)
-        return;
+    if (role == volume.role && owner == volume.body) return;
     Uninstall(volume);
     volume.role = role;
     volume.body = owner;
-    if (owner)
-        owner->volumes.push_back(&volume);
+    if (owner) owner->volumes.push_back(&volume);
     if (role != Role::Solid)  // a solid volume is carried by its body's own object
         AddVolumeObject(volume);
 }
@@ -326,8 +336,7 @@ void PhysicsWorld::AddVolumeObject(PhysicsVolume& volume) {
 
 // Takes the volume out of the world; its pairs go with it, without end events.
 void PhysicsWorld::Uninstall(PhysicsVolume& volume) {
-    if (volume.role == Role::None)
-        return;
+    if (volume.role == Role::None) return;
     contacts_.Drop(volume.id);
     if (volume.role == Role::Solid) {
         PhysicsBody& body = *volume.body;
@@ -340,15 +349,14 @@ void PhysicsWorld::Uninstall(PhysicsVolume& volume) {
         world_->removeCollisionObject(volume.object.get());
         volume.object.reset();
     }
-    if (volume.body)
-        std::erase(volume.body->volumes, &volume);
+    if (volume.body) std::erase(volume.body->volumes, &volume);
     volume.body = nullptr;
     volume.role = Role::None;
 }
 
 void PhysicsWorld::RebuildShape(PhysicsVolume& volume) {
     volume.shapeDirty = false;
-    volume.scale = volume.collider->transform()->lossyScale();
+    volume.scale = volume.transform->lossyScale();
     std::unique_ptr<btCollisionShape> shape = BuildShape(*volume.collider, volume.scale);
     // Whoever uses the old shape lets go of it before it is freed.
     if (volume.role == Role::Solid) {
@@ -369,8 +377,7 @@ void PhysicsWorld::RebuildShape(PhysicsVolume& volume) {
 }
 
 void PhysicsWorld::RemoveBody(PhysicsBody& body) {
-    if (!body.installed)
-        return;
+    if (!body.installed) return;
     world_->removeRigidBody(body.body.get());
     body.installed = false;
 }
@@ -402,62 +409,61 @@ void PhysicsWorld::ApplySettings(PhysicsBody& body) {
         rigid.setCollisionFlags((rigid.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
                                 ~btCollisionObject::CF_STATIC_OBJECT);
     } else {
-        if (body.solid)
-            rigid.getCollisionShape()->calculateLocalInertia(settings.mass(), inertia);
+        if (body.solid) rigid.getCollisionShape()->calculateLocalInertia(settings.mass(), inertia);
         rigid.setMassProps(settings.mass(), inertia);
-        rigid.setCollisionFlags(rigid.getCollisionFlags() &
-                                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
+        rigid.setCollisionFlags(rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                                              btCollisionObject::CF_STATIC_OBJECT));
     }
     if (body.codeMoved)
         rigid.forceActivationState(DISABLE_DEACTIVATION);
     else
         rigid.activate(true);
     rigid.updateInertiaTensor();
-    rigid.setAngularFactor(btVector3(settings.freeze_[0] ? 0 : 1, settings.freeze_[1] ? 0 : 1,
-                                     settings.freeze_[2] ? 0 : 1));
+    rigid.setAngularFactor(
+        btVector3(settings.freeze_[0] ? 0 : 1, settings.freeze_[1] ? 0 : 1, settings.freeze_[2] ? 0 : 1));
     // Each body keeps its own gravity; the world's setting must not overwrite it.
     rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     rigid.setGravity(settings.useGravity() ? ToBullet(gravity_) : btVector3(0, 0, 0));
 }
 
 void PhysicsWorld::PlaceFresh(PhysicsBody& body) {
-    const Transform& transform = *body.rigidbody->transform();
-    body.position = transform.position();
-    body.rotation = transform.rotation();
+    const WorldPose pose = PoseOf(*body.transform);
+    body.position = pose.position;
+    body.rotation = pose.rotation;
     body.placed = true;
     if (!Finite(body.position) || !Finite(body.rotation)) {
-        Debug::LogError("Rigidbody on '" + body.rigidbody->name() + "' has an undefined position or rotation");
+        Debug::LogError("Rigidbody on '" + body.rigidbody->name() +
+                        "' has an undefined position or rotation");
         return;
     }
     // No motion history: a kinematic body does not take the jump as a velocity.
-    const btTransform pose = Pose(body.position, body.rotation, body.offset);
-    body.body->setWorldTransform(pose);
-    body.body->setInterpolationWorldTransform(pose);
+    const btTransform placed = Pose(body.position, body.rotation, body.offset);
+    body.body->setWorldTransform(placed);
+    body.body->setInterpolationWorldTransform(placed);
     body.body->updateInertiaTensor();
 }
 
 // A Transform that code moved since the last step takes its body along, from where physics left it.
 void PhysicsWorld::FollowTransform(PhysicsBody& body) {
-    if (!body.installed)
-        return;
-    const Transform& transform = *body.rigidbody->transform();
-    const Vector3 position = transform.position();
-    const Quaternion rotation = transform.rotation();
-    if (position == body.position && rotation == body.rotation)
-        return;
+    if (!body.installed) return;
+    const WorldPose pose = PoseOf(*body.transform);
+    const Vector3 position = pose.position;
+    const Quaternion rotation = pose.rotation;
+    if (position == body.position && rotation == body.rotation) return;
     body.position = position;
     body.rotation = rotation;
     if (!Finite(position) || !Finite(rotation)) {
-        Debug::LogError("Rigidbody on '" + body.rigidbody->name() + "' has an undefined position or rotation");
+        Debug::LogError("Rigidbody on '" + body.rigidbody->name() +
+                        "' has an undefined position or rotation");
         return;
     }
     btRigidBody& rigid = *body.body;
-    const btTransform pose = Pose(position, rotation, body.offset);
+    const btTransform moved = Pose(position, rotation, body.offset);
     if (body.rigidbody->isKinematic()) {
         // The motion since the last step becomes its velocity, so it pushes what it meets.
-        rigid.setWorldTransform(pose);
+        rigid.setWorldTransform(moved);
     } else {
-        rigid.setCenterOfMassTransform(pose);
+        rigid.setCenterOfMassTransform(moved);
         body.codeMoved = true;
         rigid.forceActivationState(DISABLE_DEACTIVATION);
     }
@@ -466,29 +472,26 @@ void PhysicsWorld::FollowTransform(PhysicsBody& body) {
 
 // Static and following volumes go where their Transform is; a changed scale rebuilds the shape.
 void PhysicsWorld::FollowTransform(PhysicsVolume& volume) {
-    if (volume.role == Role::None)
-        return;
-    const Transform& transform = *volume.collider->transform();
-    if (transform.lossyScale() != volume.scale) {
+    if (volume.role == Role::None) return;
+    const WorldPose pose = PoseOf(*volume.transform);
+    if (pose.scale != volume.scale) {
         RebuildShape(volume);
         return;
     }
-    if (volume.role == Role::Solid)
-        return;
-    const Vector3 position = transform.position();
-    const Quaternion rotation = transform.rotation();
-    if (volume.placed && position == volume.position && rotation == volume.rotation)
-        return;
+    if (volume.role == Role::Solid) return;
+    const Vector3 position = pose.position;
+    const Quaternion rotation = pose.rotation;
+    if (volume.placed && position == volume.position && rotation == volume.rotation) return;
     volume.placed = true;
     volume.position = position;
     volume.rotation = rotation;
     if (!Finite(position) || !Finite(rotation)) {
-        Debug::LogError("Collider on '" + volume.collider->name() + "' has an undefined position or rotation");
+        Debug::LogError("Collider on '" + volume.collider->name() +
+                        "' has an undefined position or rotation");
         return;
     }
     volume.object->setWorldTransform(Pose(position, rotation, ScaledCenter(volume)));
-    if (volume.object->getBroadphaseHandle())
-        world_->updateSingleAabb(volume.object.get());
+    if (volume.object->getBroadphaseHandle()) world_->updateSingleAabb(volume.object.get());
 }
 
 // --- the step ---
@@ -505,11 +508,10 @@ void PhysicsWorld::Step(float deltaTime) {
 
 void PhysicsWorld::WriteBack() {
     for (const auto& body : bodies_) {
-        if (!body->installed || body->rigidbody->isKinematic())
-            continue;
+        if (!body->installed || body->rigidbody->isKinematic()) continue;
         const btTransform& pose = body->body->getWorldTransform();
         const Quaternion rotation = FromBullet(pose.getRotation());
-        Transform& transform = *body->rigidbody->transform();
+        Transform& transform = *body->transform;
         transform.SetRotation(rotation);
         transform.SetPosition(FromBullet(pose.getOrigin()) - rotation * body->offset);
         // What the Transform reads back, so that only a later move by code counts as one.
@@ -518,33 +520,36 @@ void PhysicsWorld::WriteBack() {
     }
 }
 
-// Pairs with a contact point at or inside the surface: Bullet keeps points a little apart too.
+// A contact begins at a point at or inside the surface (Bullet keeps points a little apart too) and
+// lasts until the closest point is more than kStaysTouching apart: a resting or pushed body that the
+// solver has just nudged clear does not end and begin again every other step.
 std::vector<ContactPair> PhysicsWorld::CollectTouching() const {
     std::vector<ContactPair> touching;
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
-        const btManifoldPoint* deepest = nullptr;
+        const btManifoldPoint* closest = nullptr;
         for (int j = 0; j < manifold->getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
-            if (point.getDistance() <= 0 && (!deepest || point.getDistance() < deepest->getDistance()))
-                deepest = &point;
+            if (!closest || point.getDistance() < closest->getDistance()) closest = &point;
         }
-        if (!deepest)
-            continue;
+        if (getenv("PTRACE")) { auto* p0 = manifold->getBody0()->getBroadphaseHandle(); auto* p1 = manifold->getBody1()->getBroadphaseHandle(); fprintf(stderr, "  manifold %d pts %d closest %f b0 %p [%f..%f] b1 %p [%f..%f] pairs %d active %d %d\n", i, manifold->getNumContacts(), closest ? closest->getDistance() : 99.0f, (void*)manifold->getBody0(), p0->m_aabbMin.x(), p0->m_aabbMax.x(), (void*)manifold->getBody1(), p1->m_aabbMin.x(), p1->m_aabbMax.x(), world_->getPairCache()->getNumOverlappingPairs(), manifold->getBody0()->getActivationState(), manifold->getBody1()->getActivationState()); }
+        if (!closest || closest->getDistance() > kStaysTouching) continue;
         const PhysicsVolume* a = VolumeOf(manifold->getBody0());
         const PhysicsVolume* b = VolumeOf(manifold->getBody1());
         // Two statics, or two volumes of one body, never make an event.
-        if (!a || !b || a->body == b->body)
-            continue;
+        if (!a || !b || a->body == b->body) continue;
+        if (closest->getDistance() > 0 && !contacts_.Touching(a->id, b->id)) continue;
         const bool trigger = a->collider->isTrigger() || b->collider->isTrigger();
-        const Vector3 point = FromBullet((deepest->getPositionWorldOnA() + deepest->getPositionWorldOnB()) * 0.5f);
+        const Vector3 point =
+            FromBullet((closest->getPositionWorldOnA() + closest->getPositionWorldOnB()) * 0.5f);
         touching.push_back(ContactTracker::MakePair(a->id, b->id, trigger, point));
     }
     return touching;
 }
 
 void PhysicsWorld::Deliver(const ContactPair& pair, bool begin) {
+    if (getenv("PTRACE")) { auto* a = static_cast<Collider*>(Object::Resolve(pair.first)); auto* b = static_cast<Collider*>(Object::Resolve(pair.second)); fprintf(stderr, "PT t=%.4f %s %s %s %d\n", Runtime::Current().clock().time, begin ? "BEGIN" : "END", a ? a->name().c_str() : "?", b ? b->name().c_str() : "?", pair.trigger); }
     DeliverTo(pair.first, pair.second, pair, begin);
     DeliverTo(pair.second, pair.first, pair, begin);
 }
@@ -558,20 +563,18 @@ Collider* PhysicsWorld::SwitchedOn(ObjectId id) {
 // first checks that both sides are still there and switched on, since a reaction may end either.
 void PhysicsWorld::DeliverTo(ObjectId self, ObjectId other, const ContactPair& pair, bool begin) {
     const Collider* own = SwitchedOn(self);
-    if (!own || !SwitchedOn(other))
-        return;
+    if (!own || !SwitchedOn(other)) return;
     std::vector<ObjectId> receivers = BehavioursOf(*own->gameObject());
-    if (const PhysicsBody* body = own->handle_->body; body && body->rigidbody->gameObject() != own->gameObject()) {
+    if (const PhysicsBody* body = own->handle_->body;
+        body && body->rigidbody->gameObject() != own->gameObject()) {
         const std::vector<ObjectId> more = BehavioursOf(*body->rigidbody->gameObject());
         receivers.insert(receivers.end(), more.begin(), more.end());
     }
     for (ObjectId id : receivers) {
         Collider* theirs = SwitchedOn(other);
-        if (!SwitchedOn(self) || !theirs)
-            return;
+        if (!SwitchedOn(self) || !theirs) return;
         auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
-        if (!behaviour)
-            continue;
+        if (!behaviour) continue;
         if (pair.trigger) {
             if (begin)
                 behaviour->OnTriggerEnter(*theirs);
@@ -613,8 +616,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
             if (point.getDistance() <= 0) {
                 const btCollisionObject* other =
                     a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
-                if (const PhysicsVolume* volume = VolumeOf(other))
-                    found.push_back(volume->collider);
+                if (const PhysicsVolume* volume = VolumeOf(other)) found.push_back(volume->collider);
             }
             return 0;
         }
@@ -622,7 +624,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
     touching.probe = &probe;
     world_->contactTest(&probe, touching);
 
-    std::vector<Collider*>& found = touching.found;
+    std::vector<Collider*> found = std::move(touching.found);
     std::sort(found.begin(), found.end(),
               [](const Collider* a, const Collider* b) { return HandleBefore(a->id(), b->id()); });
     found.erase(std::unique(found.begin(), found.end()), found.end());

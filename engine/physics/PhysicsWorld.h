@@ -23,7 +23,9 @@ struct PhysicsVolume;
 
 // The simulation of one run, owned by the Runtime. Components join and leave it through their
 // lifecycle; each fixed step it follows the Transforms that code moved, simulates, writes the dynamic
-// bodies back and then tells contacts and triggers that began or ended.
+// bodies back and then tells contacts and triggers that began or ended. A contact begins when two
+// volumes touch (a point at or inside the surface) and ends once they are more than 1 cm apart, so a
+// resting or pushed body does not end and begin again whenever the solver nudges it clear.
 //
 // Sleeping: bodies left alone may fall asleep (debris at rest costs nothing); a body whose Transform
 // code has moved, or that has been kinematic, never sleeps again, and neither do the volumes that

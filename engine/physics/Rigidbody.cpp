@@ -17,32 +17,26 @@ void Rigidbody::SetMass(float mass) {
         return;
     }
     mass_ = mass;
-    if (handle_)
-        handle_->world->BodySettingsChanged(*this);
+    if (handle_) handle_->world->BodySettingsChanged(*this);
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
-    if (kinematic_ == kinematic)
-        return;
+    if (kinematic_ == kinematic) return;
     kinematic_ = kinematic;
-    if (handle_)
-        handle_->world->BodySettingsChanged(*this);
+    if (handle_) handle_->world->BodySettingsChanged(*this);
 }
 
 void Rigidbody::SetUseGravity(bool useGravity) {
-    if (useGravity_ == useGravity)
-        return;
+    if (useGravity_ == useGravity) return;
     useGravity_ = useGravity;
-    if (handle_)
-        handle_->world->BodySettingsChanged(*this);
+    if (handle_) handle_->world->BodySettingsChanged(*this);
 }
 
 void Rigidbody::FreezeRotation(bool x, bool y, bool z) {
     freeze_[0] = x;
     freeze_[1] = y;
     freeze_[2] = z;
-    if (handle_)
-        handle_->world->BodySettingsChanged(*this);
+    if (handle_) handle_->world->BodySettingsChanged(*this);
 }
 
 // Kinematic bodies only move by code; pushing them does nothing.
@@ -51,8 +45,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
         Debug::LogError("Rigidbody force on '" + name() + "' must be finite");
         return;
     }
-    if (!handle_ || kinematic_)
-        return;
+    if (!handle_ || kinematic_) return;
     btRigidBody& body = *handle_->body;
     body.activate();
     if (mode == ForceMode::Force)
@@ -66,8 +59,7 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
         Debug::LogError("Rigidbody torque on '" + name() + "' must be finite");
         return;
     }
-    if (!handle_ || kinematic_)
-        return;
+    if (!handle_ || kinematic_) return;
     btRigidBody& body = *handle_->body;
     body.activate();
     if (mode == ForceMode::Force)
@@ -85,8 +77,7 @@ void Rigidbody::SetVelocity(const Vector3& velocity) {
         Debug::LogError("Rigidbody velocity on '" + name() + "' must be finite");
         return;
     }
-    if (!handle_ || kinematic_)
-        return;
+    if (!handle_ || kinematic_) return;
     handle_->body->setLinearVelocity(ToBullet(velocity));
     handle_->body->activate();
 }
@@ -100,8 +91,7 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-    if (handle_)
-        handle_->world->DisableBody(*this);
+    if (handle_) handle_->world->DisableBody(*this);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "game/city/BuildingController.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
@@ -49,7 +50,14 @@ void BuildingController::Start() {
         if (day && stage.buildingMesh) {
             // Windows do not glow by day.
             if (auto* renderer = stage.buildingMesh->GetComponent<engine::Renderer>()) {
-                for (const auto& material : renderer->materials()) material->SetFloat("_EmissionStrength", 0);
+                for (const auto& material : renderer->materials()) {
+                    if (!material) {
+                        engine::Debug::LogWarning("BuildingController on '" + gameObject()->name() +
+                                                  "': empty material slot");
+                        continue;
+                    }
+                    material->SetFloat("_EmissionStrength", 0);
+                }
             }
         }
         if (stage.brokenMesh) stage.brokenMesh->SetActive(false);

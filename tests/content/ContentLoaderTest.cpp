@@ -20,10 +20,7 @@ namespace fs = std::filesystem;
 class ContentFolder {
 public:
     ContentFolder() {
-        for (const auto& entry : fs::directory_iterator(VORGAN_CONTENT_DIR)) {
-            if (entry.path().extension() == ".json")
-                fs::copy_file(entry.path(), path() / entry.path().filename());
-        }
+        fs::copy(VORGAN_CONTENT_DIR, path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     const fs::path& path() const { return folder_.path(); }
 

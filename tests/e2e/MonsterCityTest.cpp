@@ -12,7 +12,9 @@
 #include "game/city/UtilityController.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MonsterSelector.h"
+#include "game/core/UpgradesManager.h"
 #include "game/monster/PlayerColliderScript.h"
+#include "game/services/SoundManager.h"
 #include "support/TestWorld.h"
 
 using namespace Marnivo;
@@ -70,13 +72,17 @@ protected:
     std::vector<double> HitDelays(BuildingController& building, double seconds) {
         std::vector<double> delays;
         std::string last;
+        float lastTime = 0;
         double attackStart = -1;
         float hp = building.hitPoints;
         for (double t = 0; t < seconds && building.IsAlive(); t += 1.0 / 60) {
             world.Frame();
-            const std::string now = State();
-            if (now != last && now.rfind("Attack", 0) == 0) attackStart = engine::Time::timeAsDouble();
-            last = now;
+            const engine::AnimatorStateInfo info = Monster().GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo();
+            // An attack state entered, or entered again for the next attack (its time starts over).
+            const bool entered = info.name != last || info.normalizedTime < lastTime;
+            if (entered && info.name.rfind("Attack", 0) == 0) attackStart = engine::Time::timeAsDouble();
+            last = info.name;
+            lastTime = info.normalizedTime;
             if (building.hitPoints < hp) {
                 delays.push_back(engine::Time::timeAsDouble() - attackStart);
                 hp = building.hitPoints;
@@ -102,6 +108,11 @@ TEST_F(MonsterCityTest, TheMonsterAttacksABuildingUntilItCrashesThenWalksOn) {
     for (double delay : delays) EXPECT_NEAR(delay, 0.26, 1.0 / 60 + 1e-3);
     EXPECT_FALSE(building->IsAlive());
     EXPECT_FALSE(volume->enabled());
+    int crashSounds = 0;
+    for (const Sound& sound : SoundManager::Instance()->sounds) {
+        if (sound.name == "Explosion") crashSounds = sound.source()->oneShotCount();
+    }
+    EXPECT_EQ(crashSounds, 1);
     EXPECT_EQ(LevelManager::Instance()->stats[1], 1);
     EXPECT_EQ(Monster().score(), building->scoreValue);
     world.Run(0.1);
@@ -115,6 +126,17 @@ TEST_F(MonsterCityTest, TheMonsterAttacksABuildingUntilItCrashesThenWalksOn) {
     world.Run(3);
     EXPECT_GT(Monster().transform()->position().z, atCrash + 1.5f);  // through where the building stood
     EXPECT_FALSE(Monster().isAttacking());
+}
+
+TEST_F(MonsterCityTest, OnAnOpenStreetTheMonsterWalksStraightAtItsSpeed) {
+    Monster();
+    world.Run(2);  // into its walk
+    const engine::Vector3 from = Monster().transform()->position();
+    world.Run(3);
+    const engine::Vector3 to = Monster().transform()->position();
+    const float speed = content.monsters[0].movementSettings.moveSpeed * UpgradesManager::instance->SpeedValue();
+    EXPECT_NEAR((to.z - from.z) / 3, speed, 0.02f);
+    EXPECT_NEAR(to.x, 0, 1e-3);
 }
 
 TEST_F(MonsterCityTest, ALowBuildingTakesTheSlowAttacks) {

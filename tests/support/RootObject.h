@@ -22,6 +22,11 @@ struct RootData {
     Marnivo::HelperUpgradeStruct magnetUpgrade{{3, 4, 5}, {50, 60}};
     Marnivo::HelperUpgradeStruct magnetAccelUpgrade{{10, 20, 30}, {}};
     Marnivo::HelperUpgradeStruct timerUpgrade;
+    Marnivo::HelperUpgradeStruct hpRefillUpgrade;
+    Marnivo::HelperUpgradeStruct rageUpgrade;
+    Marnivo::HelperUpgradeStruct hpUpgrade;
+    Marnivo::HelperUpgradeStruct hpStartUpgrade;
+    Marnivo::HelperUpgradeStruct firebreathUpgrade;
 
     static std::vector<Marnivo::Level> DefaultLevels(int count) {
         std::vector<Marnivo::Level> levels(count);
@@ -56,6 +61,11 @@ inline engine::GameObject* MakeRootObject(const RootData& data) {
     upgrades->magnetUpgrade = data.magnetUpgrade;
     upgrades->magnetAccelUpgrade = data.magnetAccelUpgrade;
     upgrades->timerUpgrade = data.timerUpgrade;
+    upgrades->hpRefillUpgrade = data.hpRefillUpgrade;
+    upgrades->rageUpgrade = data.rageUpgrade;
+    upgrades->hpUpgrade = data.hpUpgrade;
+    upgrades->hpStartUpgrade = data.hpStartUpgrade;
+    upgrades->firebreathUpgrade = data.firebreathUpgrade;
     root->AddComponent<Marnivo::SoundManager>()->sounds = data.sounds;
     root->AddComponent<Marnivo::AdManager>();
     return root;

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "PhysicsScene.h"
 #include "engine/core/Debug.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "PhysicsScene.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -30,14 +30,21 @@ TEST_F(ColliderTest, SizeCentreAndScaleShapeTheVolume) {
     };
     const Case cases[] = {
         {"unit box", [](GameObject& o) { o.AddComponent<BoxCollider>(); }, false},
-        {"wide box", [](GameObject& o) { o.AddComponent<BoxCollider>()->SetSize({3.2f, 1, 1}); }, true},
+        {"wide box",
+         [](GameObject& o) {
+             o.AddComponent<BoxCollider>()->SetSize({3.2f, 1, 1});
+         },
+         true},
         {"scaled box",
          [](GameObject& o) {
              o.transform()->SetLocalScale({3.2f, 1, 1});
              o.AddComponent<BoxCollider>();
          },
          true},
-        {"box centred nearer", [](GameObject& o) { o.AddComponent<BoxCollider>()->SetCenter({-1.2f, 0, 0}); },
+        {"box centred nearer",
+         [](GameObject& o) {
+             o.AddComponent<BoxCollider>()->SetCenter({-1.2f, 0, 0});
+         },
          true},
         {"small sphere", [](GameObject& o) { o.AddComponent<SphereCollider>()->SetRadius(1); }, false},
         {"large sphere", [](GameObject& o) { o.AddComponent<SphereCollider>()->SetRadius(1.6f); }, true},

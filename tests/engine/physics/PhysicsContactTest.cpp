@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "PhysicsScene.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "PhysicsScene.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -57,6 +58,47 @@ TEST_F(PhysicsContactTest, AFallingSphereTouchesTheBoxBelowOnceAndEachSideHearsO
     EXPECT_EQ(groundLog->enters[0].rigidbody, ball->GetComponent<Rigidbody>());
 
     EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);  // resting on top
+}
+
+TEST_F(PhysicsContactTest, BodiesSettlingOnTheGroundTouchItOnceWithoutFlickering) {
+    struct Case {
+        std::string name;
+        std::function<void(GameObject&)> build;  // on an object with a Rigidbody
+        float height;                            // of the object above the ground
+    };
+    const Case cases[] = {
+        {"ball", [](GameObject& o) { o.AddComponent<SphereCollider>(); }, 0.5f},
+        {"crate", [](GameObject& o) { o.AddComponent<BoxCollider>(); }, 0.5f},
+        {"walking capsule",
+         [](GameObject& o) {
+             o.AddComponent<CapsuleCollider>();
+             o.GetComponent<Rigidbody>()->FreezeRotation(true, true, true);
+             o.AddComponent<physics_scene::Walker>()->velocity = {0, 0, 1.5f};
+         },
+         1.02f},
+        {"heavy capsule standing on its base, like the monster",
+         [](GameObject& o) {
+             o.GetComponent<Rigidbody>()->SetMass(100);
+             auto* capsule = o.AddComponent<CapsuleCollider>();
+             capsule->SetRadius(0.8f);
+             capsule->SetHeight(3);
+             capsule->SetCenter({0, 1.5f, 0});
+             o.AddComponent<physics_scene::Walker>()->velocity = {0, 0, 1.5f};
+         },
+         0},
+    };
+    physics_scene::MakeBox("ground", {0, -0.5f, 0}, {100, 1, 100});
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* body = GameObject::Create(c.name);
+        body->transform()->SetPosition({x += 5, c.height, 0});
+        body->AddComponent<Rigidbody>();
+        c.build(*body);
+        auto* log = body->AddComponent<ContactLog>();
+        world.Run(4);
+        EXPECT_EQ(log->events, Events{"CollisionEnter ground"});
+    }
 }
 
 TEST_F(PhysicsPushTest, ACapsuleMovedIntoABoxIsStoppedAtItsFaceAndKeepsTouching) {
@@ -122,7 +164,8 @@ TEST_F(PhysicsContactTest, ATriggerChildOfAWalkedBodyReportsTheStaticBoxesItPass
 
     world.Run(3.5);
 
-    const Events passed{"TriggerEnter first", "TriggerExit first", "TriggerEnter second", "TriggerExit second"};
+    const Events passed{"TriggerEnter first", "TriggerExit first", "TriggerEnter second",
+                        "TriggerExit second"};
     EXPECT_EQ(sensorLog->events, passed);
     EXPECT_EQ(walkerLog->events, passed);
     EXPECT_EQ(firstLog->events, (Events{"TriggerEnter sensor", "TriggerExit sensor"}));
@@ -161,7 +204,8 @@ public:
 };
 
 TEST_F(PhysicsContactTest, AReactionThatSwitchesTheOtherSideOffStopsDeliveryToIt) {
-    auto* groundReaction = physics_scene::MakeBox("ground", {0, -0.5f, 0}, {4, 1, 4})->AddComponent<SwitchOtherOff>();
+    auto* groundReaction =
+        physics_scene::MakeBox("ground", {0, -0.5f, 0}, {4, 1, 4})->AddComponent<SwitchOtherOff>();
     auto* ballReaction = physics_scene::MakeBall("ball", {0, 1, 0}, 0.5f)->AddComponent<SwitchOtherOff>();
     world.Run(1);
     // Whichever side hears first switches the other off before it hears anything.

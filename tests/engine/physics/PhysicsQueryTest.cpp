@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "PhysicsScene.h"
 #include "engine/core/Debug.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "PhysicsScene.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -18,7 +18,8 @@ class PhysicsQueryTest : public ::testing::Test {
 protected:
     static std::vector<Collider*> InHandleOrder(std::vector<Collider*> colliders) {
         std::sort(colliders.begin(), colliders.end(), [](const Collider* a, const Collider* b) {
-            return std::pair(a->id().index, a->id().generation) < std::pair(b->id().index, b->id().generation);
+            return std::pair(a->id().index, a->id().generation) <
+                   std::pair(b->id().index, b->id().generation);
         });
         return colliders;
     }

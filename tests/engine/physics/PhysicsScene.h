@@ -25,7 +25,9 @@ public:
     void OnCollisionExit(const engine::Collision& collision) override {
         events.push_back("CollisionExit " + collision.gameObject->name());
     }
-    void OnTriggerEnter(engine::Collider& other) override { events.push_back("TriggerEnter " + other.name()); }
+    void OnTriggerEnter(engine::Collider& other) override {
+        events.push_back("TriggerEnter " + other.name());
+    }
     void OnTriggerExit(engine::Collider& other) override { events.push_back("TriggerExit " + other.name()); }
 };
 

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
+#include "PhysicsScene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "PhysicsScene.h"
 #include "support/TestWorld.h"
 
 using namespace engine;

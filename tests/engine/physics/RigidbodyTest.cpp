@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "PhysicsScene.h"
 #include "engine/core/Debug.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "PhysicsScene.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -78,10 +78,11 @@ TEST_F(RigidbodyTest, FrozenAxesKeepTheirRotationUnderTorque) {
         EXPECT_NEAR(body->angularVelocity().x, 0.0f, 1e-6f);
         EXPECT_NEAR(body->angularVelocity().z, 0.0f, 1e-6f);
         const float turned = 1 - std::abs(glm::dot(start, body->transform()->rotation()));
-        if (c.turnsAboutY)
+        if (c.turnsAboutY) {
             EXPECT_GT(turned, 0.01f);
-        else
+        } else {
             EXPECT_NEAR(turned, 0.0f, 1e-6f);
+        }
     }
 }
 
@@ -105,8 +106,9 @@ TEST_F(RigidbodyTest, GravityPullsOnlyDynamicBodiesThatUseIt) {
     for (size_t i = 0; i < bodies.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(bodies[i]->velocity().y, cases[i].speedAfterHalfASecond, 1e-3f);
-        if (cases[i].speedAfterHalfASecond == 0)
+        if (cases[i].speedAfterHalfASecond == 0) {
             EXPECT_EQ(bodies[i]->transform()->position().y, 10.0f);
+        }
     }
 
     // The world's gravity reaches bodies already falling.
