@@ -41,10 +41,17 @@ private:
     double start_;
 };
 
-template <class Window>
-bool WindowOpen() {
-    for (Window* window : engine::FindObjectsOfType<Window>(true)) {
-        if (window->IsActive()) return true;
+// The level's end windows (won or fallen, and lost), found once when the level comes in.
+std::vector<engine::Ref<Marnivo::UIIngameEnd>> EndWindows() {
+    std::vector<engine::Ref<Marnivo::UIIngameEnd>> windows;
+    for (auto* window : engine::FindObjectsOfType<Marnivo::UIIngameWin>(true)) windows.emplace_back(window);
+    for (auto* window : engine::FindObjectsOfType<Marnivo::UIIngameLose>(true)) windows.emplace_back(window);
+    return windows;
+}
+
+bool AnyOpen(const std::vector<engine::Ref<Marnivo::UIIngameEnd>>& windows) {
+    for (const auto& window : windows) {
+        if (window && window->IsActive()) return true;
     }
     return false;
 }
@@ -150,6 +157,7 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
     const int rageAtStart = record ? record->rageCount : 0;
     const int firebreathAtStart = record ? record->firebreathCount : 0;
     const int utilitiesAtStart = static_cast<int>(engine::FindObjectsOfType<Marnivo::UtilityController>(true).size());
+    const auto endWindows = EndWindows();
 
     const double start = runtime.clock().time;
     const double limit = options.maxMinutes * 60;
@@ -167,7 +175,7 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         }
         if (timerThere) outcome.timerLabel = TimerLabel();
         // The summary window closes a won level and, with no revive, a fallen monster's run.
-        const bool endWindow = WindowOpen<Marnivo::UIIngameWin>() || WindowOpen<Marnivo::UIIngameLose>();
+        const bool endWindow = AnyOpen(endWindows);
         const bool down = monster && monster->hp() <= 0;
         outcome.won = endWindow && !down;
         outcome.lost = endWindow && down;

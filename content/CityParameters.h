@@ -80,13 +80,13 @@ struct StreetLayout {
     float lotSize = 4;  // pitch of the lots, both ways
     float avenueHalfWidth = 2.6f;
     int32_t blockLots = 4;     // lots between two cross streets
-    float behind = 12;         // the lots reach this far behind the start...
+    float behind = 4;          // the lots reach this far behind the start...
     float ahead = 60;          // ...and this far ahead of it
     float lotFill = 0.85f;     // chance that a lot holds a building; the others hold scenery
     float jitter = 0.2f;       // random shift of a building within its lot, either way
     float laneOffset = 1.6f;   // side lanes of the avenue, either side of its middle
     float laneWidth = 1.6f;    // widest utility a lane takes
-    float utilitySpacing = 4;  // between utilities along a lane
+    float utilitySpacing = 3;  // between utilities along a lane
     float utilityStart = 4;    // first utility this far ahead of the start
     float terrainMargin = 20;  // ground beyond the outermost object
 };

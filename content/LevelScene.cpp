@@ -69,7 +69,7 @@ void BuildLevelScene(const GameContent& content, const Level& level, const Scene
     UIIngameController* hud = BuildLevelHud(canvas, safeArea);
     hud->uiIngameWin = timer->uiIngameWin;
     BuildMonsters(content, hud, options.autopilot);
-    BuildCity(content, level);
+    BuildCity(content, level, options.buildingCount);
 }
 
 }  // namespace Marnivo

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "content/GameContent.h"
@@ -21,7 +23,8 @@ bool IsStartUpScene(std::string_view name);
 
 // How the level scenes are dressed for a run.
 struct SceneOptions {
-    bool autopilot = false;  // the monster steers itself (the bot's runs)
+    bool autopilot = false;                // the monster steers itself (the bot's runs)
+    std::optional<int32_t> buildingCount;  // a city of this many buildings (benchmarks, balance runs)
 };
 
 // Registers every scene of the game, each built from the content.

@@ -42,9 +42,13 @@ public:
 
 protected:
     Behaviour() = default;
+    // Engine components that never use Update, FixedUpdate or LateUpdate (volumes, bodies) stay out
+    // of the frame passes, which matters in a city of thousands of them.
+    explicit Behaviour(bool frameHooks) : frameHooks_(frameHooks) {}
 
 private:
     friend class World;
+    bool frameHooks_ = true;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -56,7 +56,6 @@ void World::OnComponentAttached(Component& component) {
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour)
         return;
-    behaviours_.push_back(behaviour->id());
     if (buildDepth_ > 0) {
         waitingToWake_.push_back(behaviour->id());
     } else {
@@ -79,6 +78,7 @@ void World::Reconcile(Behaviour& behaviour) {
         behaviour.OnEnable();
     } else if (!shouldBeEnabled && behaviour.enableCalled_) {
         behaviour.enableCalled_ = false;
+        RemoveLive(behaviour);
         behaviour.OnDisable();
     }
 }
@@ -172,7 +172,6 @@ void World::FlushDestroyed() {
                 DestroyNow(*target);
         }
     }
-    CompactBehaviours();
 }
 
 void World::DestroyNow(Object& target) {
@@ -186,12 +185,12 @@ void World::DestroyNow(Object& target) {
 void World::RetireBehaviour(Behaviour& behaviour) {
     if (behaviour.enableCalled_) {
         behaviour.enableCalled_ = false;
+        RemoveLive(behaviour);
         behaviour.OnDisable();
     }
     coroutines_.StopAll(behaviour.id());
     if (behaviour.awoken_)
         behaviour.OnDestroy();
-    ++retiredBehaviours_;
 }
 
 void World::DestroyGameObjectNow(GameObject& object) {
@@ -254,13 +253,22 @@ void World::DestroyComponentNow(Component& component) {
         owned.end());
 }
 
-void World::CompactBehaviours() {
-    if (retiredBehaviours_ == 0 || retiredBehaviours_ * 4 < behaviours_.size())
-        return;
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                     [](ObjectId id) { return Object::Resolve(id) == nullptr; }),
-                      behaviours_.end());
-    retiredBehaviours_ = 0;
+void World::AddLive(Behaviour& behaviour) {
+    if (!behaviour.frameHooks_) return;
+    livePosition_[behaviour.id().index] = live_.size();
+    live_.push_back(behaviour.id());
+}
+
+void World::RemoveLive(Behaviour& behaviour) {
+    auto it = livePosition_.find(behaviour.id().index);
+    if (it == livePosition_.end()) return;
+    const size_t position = it->second;
+    livePosition_.erase(it);
+    if (position != live_.size() - 1) {
+        live_[position] = live_.back();
+        livePosition_[live_[position].index] = position;
+    }
+    live_.pop_back();
 }
 
 void World::DestroySceneNow(int sceneId) {
@@ -280,7 +288,8 @@ void World::DestroyEverythingNow() {
                 DestroyGameObjectNow(*root);
         }
     }
-    behaviours_.clear();
+    live_.clear();
+    livePosition_.clear();
     pendingStart_.clear();
     destroyQueue_.clear();
     delayedDestroy_.clear();
@@ -324,7 +333,7 @@ void World::RunPass(bool startFirst, Hook hook) {
     if (startFirst)
         RunStarts();
     // Walk a snapshot: behaviours added during the pass begin next frame.
-    const std::vector<ObjectId> snapshot = behaviours_;
+    const std::vector<ObjectId> snapshot = live_;
     for (ObjectId id : snapshot) {
         auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
         if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled())

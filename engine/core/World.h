@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -76,12 +77,15 @@ private:
     void DestroyComponentNow(Component& component);
     void RetireBehaviour(Behaviour& behaviour);
     void EraseObject(GameObject& object);
-    void CompactBehaviours();
+    void AddLive(Behaviour& behaviour);
+    void RemoveLive(Behaviour& behaviour);
 
     Clock& clock_;
     CoroutineScheduler& coroutines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<ObjectId> behaviours_;  // creation order; destroyed ones are skipped, then compacted
+    // Enabled behaviours on active objects that take frame hooks: what the passes walk.
+    std::vector<ObjectId> live_;
+    std::unordered_map<uint32_t, size_t> livePosition_;  // by object slot
     std::vector<ObjectId> pendingStart_;
     std::vector<ObjectId> destroyQueue_;
     struct DelayedDestroy {
@@ -92,7 +96,6 @@ private:
     std::vector<ObjectId> waitingToWake_;
     int buildDepth_ = 0;
     int targetScene_ = 0;
-    size_t retiredBehaviours_ = 0;
 };
 
 // The usual entry points of game code.

@@ -29,7 +29,7 @@ public:
     void OnDestroy() override;
 
 protected:
-    Collider() = default;
+    Collider() : Behaviour(false) {}
     void ShapeChanged();
 
 private:

@@ -6,8 +6,6 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Runtime.h"
-#include <cstdio>
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
@@ -53,6 +51,23 @@ struct SameBodyFilter final : btOverlapFilterCallback {
         return !body || body != BodyOf(static_cast<const btCollisionObject*>(b->m_clientObject));
     }
 };
+
+// Bullet drops a pair whose bounds parted only a few pairs per step, and until then keeps refreshing its
+// old contact points; one that code moved right through another keeps a deep, stale point, so the contact
+// never ends and a solid pair is shoved apart. Pairs whose bounds no longer meet lose their points at once.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const btBroadphaseProxy& a = *pair.m_pProxy0;
+    const btBroadphaseProxy& b = *pair.m_pProxy1;
+    if (TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    if (pair.m_algorithm) {
+        btManifoldArray manifolds;
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+    }
+}
 
 struct Filter {
     int group;
@@ -122,6 +137,7 @@ PhysicsWorld::PhysicsWorld()
     // Sleeping statics are not re-bounded every step; FollowTransform re-bounds the ones code moved.
     world_->setForceUpdateAllAabbs(false);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    dispatcher_->setNearCallback(NearCallback);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -533,7 +549,6 @@ std::vector<ContactPair> PhysicsWorld::CollectTouching() const {
             const btManifoldPoint& point = manifold->getContactPoint(j);
             if (!closest || point.getDistance() < closest->getDistance()) closest = &point;
         }
-        if (getenv("PTRACE")) { auto* p0 = manifold->getBody0()->getBroadphaseHandle(); auto* p1 = manifold->getBody1()->getBroadphaseHandle(); fprintf(stderr, "  manifold %d pts %d closest %f b0 %p [%f..%f] b1 %p [%f..%f] pairs %d active %d %d\n", i, manifold->getNumContacts(), closest ? closest->getDistance() : 99.0f, (void*)manifold->getBody0(), p0->m_aabbMin.x(), p0->m_aabbMax.x(), (void*)manifold->getBody1(), p1->m_aabbMin.x(), p1->m_aabbMax.x(), world_->getPairCache()->getNumOverlappingPairs(), manifold->getBody0()->getActivationState(), manifold->getBody1()->getActivationState()); }
         if (!closest || closest->getDistance() > kStaysTouching) continue;
         const PhysicsVolume* a = VolumeOf(manifold->getBody0());
         const PhysicsVolume* b = VolumeOf(manifold->getBody1());
@@ -549,7 +564,6 @@ std::vector<ContactPair> PhysicsWorld::CollectTouching() const {
 }
 
 void PhysicsWorld::Deliver(const ContactPair& pair, bool begin) {
-    if (getenv("PTRACE")) { auto* a = static_cast<Collider*>(Object::Resolve(pair.first)); auto* b = static_cast<Collider*>(Object::Resolve(pair.second)); fprintf(stderr, "PT t=%.4f %s %s %s %d\n", Runtime::Current().clock().time, begin ? "BEGIN" : "END", a ? a->name().c_str() : "?", b ? b->name().c_str() : "?", pair.trigger); }
     DeliverTo(pair.first, pair.second, pair, begin);
     DeliverTo(pair.second, pair.first, pair, begin);
 }

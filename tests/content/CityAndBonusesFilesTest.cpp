@@ -157,7 +157,7 @@ TEST(CityAndBonusesFilesTest, EachCityMistakeIsReportedOnceWithItsPath) {
           "side lanes reach 3.3 from the middle, beyond avenueHalfWidth (2.6)"}},
         {"no cross street",
          [](auto& f) { EditCity(f, [](Json& j) { j["street"]["blockLots"] = 20; }); },
-         {"city.json", "street.blockLots", "the 18 rows of lots from behind to ahead hold no cross street"}},
+         {"city.json", "street.blockLots", "the 16 rows of lots from behind to ahead hold no cross street"}},
         {"no margin over the hard targets",
          [](auto& f) { EditCity(f, [](Json& j) { j["counts"]["buildingsPerTarget"] = 1.2; }); },
          {"city.json", "counts.buildingsPerTarget", "must be at least 1.3, got 1.2"}},

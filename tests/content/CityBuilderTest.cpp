@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <typeindex>
 
 #include "content/CityBuilder.h"
 #include "content/CityLayout.h"
@@ -206,6 +207,12 @@ TEST(CityBuilderTest, UtilitiesCarryTheirTaskTypeLookAndDebris) {
 }
 
 TEST(CityBuilderTest, TheCityStandsOnTerrainWithSpawnPointsAndABonusSpawner) {
+    const std::map<BonusType, std::type_index> kCollectorClass = {
+        {BonusType::Radiation, typeid(BonusCollector)},
+        {BonusType::Rage, typeid(RageBonusCollector)},
+        {BonusType::Firebreath, typeid(FirebreathBonusCollector)},
+        {BonusType::Heart, typeid(HeartBonusCollector)},
+    };
     CityWorld city(LevelNamed("Harbor"));
     const std::vector<engine::GameObject*> terrain = engine::GameObject::FindGameObjectsWithTag("Terrain");
     ASSERT_EQ(terrain.size(), 1u);
@@ -240,14 +247,7 @@ TEST(CityBuilderTest, TheCityStandsOnTerrainWithSpawnPointsAndABonusSpawner) {
         const auto* collector = bonus->GetComponent<BonusCollector>();
         ASSERT_NE(collector, nullptr);
         EXPECT_EQ(collector->bonusType, settings.bonusType);
-        const bool ownClass = settings.bonusType == BonusType::Rage
-                                  ? dynamic_cast<const RageBonusCollector*>(collector) != nullptr
-                              : settings.bonusType == BonusType::Firebreath
-                                  ? dynamic_cast<const FirebreathBonusCollector*>(collector) != nullptr
-                              : settings.bonusType == BonusType::Heart
-                                  ? dynamic_cast<const HeartBonusCollector*>(collector) != nullptr
-                                  : typeid(*collector) == typeid(BonusCollector);
-        EXPECT_TRUE(ownClass);
+        EXPECT_EQ(std::type_index(typeid(*collector)), kCollectorClass.at(settings.bonusType));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ContentLoader.h"
+#include "support/ContentFolder.h"
 #include "support/TestWorld.h"
 
 using namespace Marnivo;
@@ -17,40 +18,13 @@ using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
 // A copy of the bundled content in a temporary folder, to be damaged one file at a time.
-class ContentFolder {
-public:
-    ContentFolder() {
-        fs::copy(VORGAN_CONTENT_DIR, path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
-    const fs::path& path() const { return folder_.path(); }
+using testing_support::ContentFolder;
 
-    std::string Read(const std::string& file) const {
-        std::ifstream in(path() / file);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    void Write(const std::string& file, const std::string& text) const {
-        std::ofstream(path() / file) << text;
-    }
-    void Remove(const std::string& file) const { fs::remove(path() / file); }
-    void Edit(const std::string& file, const std::function<void(Json&)>& change) const {
-        Json json = Json::parse(Read(file));
-        change(json);
-        Write(file, json.dump(2));
-    }
-
-private:
-    testing_support::TempFolder folder_;
-};
-
-std::vector<std::string> Lines(const std::vector<ContentError>& errors) {
-    std::vector<std::string> lines;
-    for (const ContentError& error : errors) lines.push_back(ToString(error));
-    return lines;
-}
+using testing_support::ErrorLines;
 
 TEST(ContentLoaderTest, BundledContentLoadsIntoTheGameRecords) {
     const ContentLoadResult result = LoadContent(VORGAN_CONTENT_DIR);
-    ASSERT_TRUE(result.ok()) << ::testing::PrintToString(Lines(result.errors));
+    ASSERT_TRUE(result.ok()) << ::testing::PrintToString(ErrorLines(result.errors));
     const GameContent& content = *result.content;
     EXPECT_EQ(content.folder, fs::path(VORGAN_CONTENT_DIR));
 
@@ -229,7 +203,7 @@ TEST(ContentLoaderTest, EachDamageIsReportedOnceWithFileAndPath) {
         const ContentLoadResult result = LoadContent(folder.path());
         EXPECT_FALSE(result.ok());
         EXPECT_FALSE(result.content.has_value());
-        ASSERT_EQ(result.errors.size(), 1u) << ::testing::PrintToString(Lines(result.errors));
+        ASSERT_EQ(result.errors.size(), 1u) << ::testing::PrintToString(ErrorLines(result.errors));
         const ContentError& error = result.errors[0];
         EXPECT_EQ(error.file, test.expected.file);
         EXPECT_EQ(error.path, test.expected.path);
@@ -247,7 +221,7 @@ TEST(ContentLoaderTest, EveryErrorOfARunIsReported) {
     folder.Edit("sounds.json", [](Json& j) { j["sounds"][2]["pitch"] = -1; });
     const ContentLoadResult result = LoadContent(folder.path());
     EXPECT_FALSE(result.content.has_value());
-    EXPECT_THAT(Lines(result.errors),
+    EXPECT_THAT(ErrorLines(result.errors),
                 ::testing::ElementsAre("game.json: file not found",
                                        "levels.json: levels[0].tasks[0].type: unknown task type \"Carz\"",
                                        "levels.json: levels[7].levelTime: must be more than 0, got 0",

@@ -172,6 +172,25 @@ TEST_F(PhysicsContactTest, ATriggerChildOfAWalkedBodyReportsTheStaticBoxesItPass
     EXPECT_NEAR(walker->transform()->position().z, 0.0f, 1e-4f);
 }
 
+TEST_F(PhysicsContactTest, MovedAwayByCodeAContactEndsAndMovedBackItBeginsAgain) {
+    GameObject* monster = physics_scene::MakeWalker("monster", {0, 0, 0}, {0, 0, 0});
+    // A pick-up held in place by a kinematic body, touched through its trigger.
+    GameObject* pickup = GameObject::Create("pickup");
+    pickup->transform()->SetPosition({0.3f, 0, 0});
+    pickup->AddComponent<Rigidbody>()->SetKinematic(true);
+    auto* reach = pickup->AddComponent<SphereCollider>();
+    reach->SetTrigger(true);
+    reach->SetRadius(0.3f);
+    auto* log = pickup->AddComponent<ContactLog>();
+    world.Run(1);
+
+    monster->transform()->SetPosition({10, 0, 0});  // right through it and far beyond
+    world.Run(0.2);
+    monster->transform()->SetPosition({0, 0, 0});
+    world.Run(0.2);
+    EXPECT_EQ(log->events, (Events{"TriggerEnter monster", "TriggerExit monster", "TriggerEnter monster"}));
+}
+
 TEST_F(PhysicsContactTest, DestroyingEitherSideMidContactSendsNothingFurther) {
     for (const std::string doomed : {"ground", "ball"}) {
         SCOPED_TRACE(doomed);

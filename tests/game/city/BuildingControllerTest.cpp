@@ -190,18 +190,16 @@ TEST_F(BuildingTest, EveryHitSpinsTheDebrisOfBrokenStagesByWholeTorquesFromMinus
         }
     }
 
-    float lowest = 0, highest = 0;
+    engine::Vector3 lowest{0, 0, 0}, highest{0, 0, 0};
     for (int hit = 0; hit < 3000; ++hit) {
         building->HandleUpdate(0);
-        for (int axis = 0; axis < 3; ++axis) {
-            const float torque = building->lastTorque()[axis];
-            ASSERT_EQ(torque, static_cast<float>(static_cast<int>(torque)));
-            lowest = std::min(lowest, torque);
-            highest = std::max(highest, torque);
-        }
+        const engine::Vector3 torque = building->lastTorque();
+        ASSERT_EQ(torque, glm::round(torque));
+        lowest = glm::min(lowest, torque);
+        highest = glm::max(highest, torque);
     }
-    EXPECT_EQ(lowest, -200);
-    EXPECT_EQ(highest, 199);
+    EXPECT_EQ(lowest, engine::Vector3(-200));
+    EXPECT_EQ(highest, engine::Vector3(199));
 }
 
 TEST_F(BuildingTest, ByDayTheWindowsStopGlowingAndAtNightTheyGlowUnderLitLights) {

@@ -11,8 +11,12 @@ protected:
     void SetUp() override { scene.Build(true); }
 
     AICollider& Sensor() const { return *scene.farSensor; }
-    void Enter(const engine::Behaviour& other) { Sensor().OnTriggerEnter(*other.GetComponent<engine::Collider>()); }
-    void Exit(const engine::Behaviour& other) { Sensor().OnTriggerExit(*other.GetComponent<engine::Collider>()); }
+    void Enter(const engine::Behaviour& other) {
+        Sensor().OnTriggerEnter(*other.GetComponent<engine::Collider>());
+    }
+    void Exit(const engine::Behaviour& other) {
+        Sensor().OnTriggerExit(*other.GetComponent<engine::Collider>());
+    }
     std::vector<std::string> Listed() const {
         std::vector<std::string> names;
         for (const auto& object : Sensor().objects) names.push_back(object ? object->name() : "(gone)");

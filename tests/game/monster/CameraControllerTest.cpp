@@ -41,7 +41,8 @@ protected:
 
 TEST_F(CameraControllerTest, TheSwingSpeedRisesOverTheStartPhaseThenHolds) {
     Build();
-    const std::pair<int, float> cases[] = {{1, 2.03f}, {49, 3.5f}, {50, 5}, {100, 5}};  // further steps, speed
+    // Further steps, speed after them: 1 s and 2 s in, the speed is 3.5 and 5.
+    const std::pair<int, float> cases[] = {{1, 2.03f}, {49, 3.5f}, {50, 5}, {100, 5}};
     for (auto [steps, speed] : cases) {
         Steps(steps);
         EXPECT_NEAR(camera->speed(), speed, 1e-4) << engine::Time::time();
@@ -60,7 +61,8 @@ TEST_F(CameraControllerTest, ASwingOfAWholeStepOrMoreJumpsBehindTheMonster) {
     Settings().smoothSpeed = 60;  // 1.2 of the way in one step: taken as all of it
     Build();
     Steps(1);
-    const engine::Vector3 expected = engine::Vector3(3, 0, 5) - engine::Vector3(1, 0, 0) * 2.0f + engine::Vector3(0, 2, 0);
+    const engine::Vector3 expected =
+        engine::Vector3(3, 0, 5) - engine::Vector3(1, 0, 0) * 2.0f + engine::Vector3(0, 2, 0);
     EXPECT_NEAR(glm::distance(View().position(), expected), 0, 1e-5);
     const engine::Vector3 look = glm::normalize(engine::Vector3(3, 1, 5) - expected);
     EXPECT_NEAR(glm::distance(View().forward(), look), 0, 1e-5);

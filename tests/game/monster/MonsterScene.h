@@ -45,15 +45,17 @@ namespace testing_support {
 
 // The monster's state machine as far as the game reads it: walking, four attacks entered while
 // "IsAttacking" by their "AttackType" and chained at their end, and a fire breath that ends on its own.
-inline engine::AnimatorControllerPtr MonsterAnimations(float attackLength = 0.5f, float fireBreathLength = 2.0f) {
+inline engine::AnimatorControllerPtr MonsterAnimations(float attackLength = 0.5f,
+                                                       float fireBreathLength = 2.0f) {
     using engine::AnimatorConditionMode;
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->parameters = {{"IsAttacking", engine::AnimatorControllerParameterType::Bool},
                               {"AttackType", engine::AnimatorControllerParameterType::Int}};
     const auto attackOf = [](int type, bool atEnd, bool toSelf) {
-        engine::AnimatorStateTransition to{"Attack" + std::to_string(type),
-                                           {{AnimatorConditionMode::If, "IsAttacking"},
-                                            {AnimatorConditionMode::Equals, "AttackType", static_cast<float>(type)}}};
+        engine::AnimatorStateTransition to{
+            "Attack" + std::to_string(type),
+            {{AnimatorConditionMode::If, "IsAttacking"},
+             {AnimatorConditionMode::Equals, "AttackType", static_cast<float>(type)}}};
         to.hasExitTime = atEnd;
         to.canTransitionToSelf = toSelf;
         return to;
@@ -66,7 +68,8 @@ inline engine::AnimatorControllerPtr MonsterAnimations(float attackLength = 0.5f
     for (int type = 1; type <= 4; ++type) {
         engine::AnimatorState attack{"Attack" + std::to_string(type), attackLength};
         attack.transitions.push_back({"WalkLoop", {{AnimatorConditionMode::IfNot, "IsAttacking"}}});
-        for (int next = 1; next <= 4; ++next) attack.transitions.push_back(attackOf(next, true, next == type));
+        for (int next = 1; next <= 4; ++next)
+            attack.transitions.push_back(attackOf(next, true, next == type));
         attack.behaviours = {combat};
         layer.states.push_back(attack);
     }
@@ -95,7 +98,8 @@ struct MonsterScene {
         data.hpStartUpgrade = {{100}, {}};
         data.rageUpgrade = {{10}, {}};
         data.firebreathUpgrade = {{81}, {}};
-        data.sounds = {ShortSound("Monster_Rage"), ShortSound("Monster_Footstep0"), ShortSound("Monster_Footstep1")};
+        data.sounds = {ShortSound("Monster_Rage"), ShortSound("Monster_Footstep0"),
+                       ShortSound("Monster_Footstep1")};
     }
 
     // The root object, one frame, and a save record with two charges of each power and no revive.
@@ -240,7 +244,8 @@ private:
         engine::GameObject* object = engine::GameObject::Create(name, frame);
         object->AddComponent<engine::Button>();
         auto controller = std::make_shared<engine::AnimatorController>();
-        controller->layers.push_back({"Base Layer", {{"ControlButton_Idle", 1}, {"ControlButton_Hide", 1}}, ""});
+        controller->layers.push_back(
+            {"Base Layer", {{"ControlButton_Idle", 1}, {"ControlButton_Hide", 1}}, ""});
         object->AddComponent<engine::Animator>()->SetController(controller);
         return object;
     }
@@ -250,7 +255,8 @@ private:
         hud = canvas->AddComponent<Marnivo::UIIngameController>();
         hud->rageButton = PowerButton("RageButton", canvas);
         hud->fireBreathButton = PowerButton("FireBreathButton", canvas);
-        hud->coinsText = engine::GameObject::Create("TextRadiationCounter", canvas)->AddComponent<engine::Text>();
+        hud->coinsText =
+            engine::GameObject::Create("TextRadiationCounter", canvas)->AddComponent<engine::Text>();
         hud->scoreText = engine::GameObject::Create("GameScoreText", canvas)->AddComponent<engine::Text>();
         hud->hpBar = engine::GameObject::Create("HpBar", canvas)->AddComponent<engine::Image>();
         hud->hpText = engine::GameObject::Create("HpText", canvas)->AddComponent<engine::Text>();
@@ -259,11 +265,13 @@ private:
         hud->uiRevive = revive = AddWindow<Marnivo::UIIngameRevive>("WindowRevive", canvas);
         hud->windowWatchAD = watchVideo = AddWindow<Marnivo::UIWindowWatchReward>("WindowWatchAD", canvas);
         hud->uiShop = shop = AddWindow<Marnivo::UIIngameShop>("Shop", canvas);
-        auto* tabs = engine::GameObject::Create("Tabs", shop->gameObject())->AddComponent<Marnivo::UITabSelectorWidget>();
+        auto* tabs = engine::GameObject::Create("Tabs", shop->gameObject())
+                         ->AddComponent<Marnivo::UITabSelectorWidget>();
         for (const char* tab : {"Rage", "Firebreath"}) {
             tabs->tabs.push_back(engine::GameObject::Create(std::string(tab) + "Tab", tabs->gameObject())
                                      ->AddComponent<engine::Toggle>());
-            tabs->tabPanels.push_back(engine::GameObject::Create(std::string(tab) + "Panel", tabs->gameObject()));
+            tabs->tabPanels.push_back(
+                engine::GameObject::Create(std::string(tab) + "Panel", tabs->gameObject()));
         }
         shop->tabSelector = tabs;
         leftFrame = engine::GameObject::Create("LeftFrame", canvas);
@@ -280,7 +288,8 @@ private:
         animator = monsterObject->AddComponent<engine::Animator>();
         animator->SetController(MonsterAnimations());
 
-        auto* skin = engine::GameObject::Create("Body", monsterObject)->AddComponent<engine::SkinnedMeshRenderer>();
+        auto* skin =
+            engine::GameObject::Create("Body", monsterObject)->AddComponent<engine::SkinnedMeshRenderer>();
         skin->sharedMaterials = {std::make_shared<engine::Material>("Skin")};
         material = skin->material();
         material->SetColor("_EmissionColor", kSkinEmission);

@@ -15,14 +15,16 @@ TEST(PlayerAISteerTest, FlagsLatchWithADeadBandOnEachSide) {
         bool left, right;  // before
         bool leftAfter, rightAfter;
     };
-    const Case cases[] = {
-        {20, false, false, false, false},  // dead band: nothing changes
-        {35, false, false, false, true},   {20, false, true, false, true},  // pressed until below 10
-        {9, false, true, false, false},    {0, true, true, false, false},   // straight ahead releases both
-        {-35, false, false, true, false},  {-20, true, false, true, false}, {-9, true, false, false, false},
-        {-20, false, false, false, false}, {35, true, false, false, true},  // a swing across releases the other
-        {180, false, false, false, true},  {-180, false, true, true, false},
-    };
+    const Case cases[] =
+        {
+            {20, false, false, false, false},                                  // dead band: nothing changes
+            {35, false, false, false, true},  {20, false, true, false, true},  // pressed until below 10
+            {9, false, true, false, false},   {0, true, true, false, false},   // straight ahead releases both
+            {-35, false, false, true, false}, {-20, true, false, true, false},
+            {-9, true, false, false, false},  {-20, false, false, false, false},
+            {35, true, false, false, true},  // a swing across releases the other
+            {180, false, false, false, true}, {-180, false, true, true, false},
+        };
     for (const Case& c : cases) {
         bool left = c.left, right = c.right;
         PlayerAIControl::Steer(c.angle, left, right);

@@ -38,7 +38,8 @@ TEST_F(PlayerAttackTest, OneFinishHitsEveryBuildingInContactAndTheSequenceGoesOn
     EXPECT_TRUE(monster->isAttacking());
 
     int hits = 1;
-    for (float hp = a->hitPoints; a->IsAlive() && scene.RunUntil([&] { return a->hitPoints < hp; }, 2); hp = a->hitPoints) {
+    for (float hp = a->hitPoints; a->IsAlive() && scene.RunUntil([&] { return a->hitPoints < hp; }, 2);
+         hp = a->hitPoints) {
         ++hits;
         EXPECT_TRUE(a->IsAlive() == monster->isAttacking());
     }
@@ -62,7 +63,8 @@ TEST_F(PlayerAttackTest, ALowBuildingOrNoneTakesTheSlowAttacks) {
 }
 
 TEST_F(PlayerAttackTest, TheHitLandsAFixedTimeAfterEachAttackStateBegins) {
-    const std::pair<const char*, double> cases[] = {{"Attack1", 0.26}, {"Attack2", 0.26}, {"Attack3", 0.46}, {"Attack4", 0.46}};
+    const std::pair<const char*, double> cases[] = {
+        {"Attack1", 0.26}, {"Attack2", 0.26}, {"Attack3", 0.46}, {"Attack4", 0.46}};
     for (auto [state, delay] : cases) {
         BuildingController* building = scene.AddBuilding(state, 5);
         scene.Touch(*building);

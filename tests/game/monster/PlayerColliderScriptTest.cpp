@@ -35,10 +35,13 @@ TEST(PlayerHealthDisplayTest, BarLabelAndColourFollowTheStartHealth) {
         engine::Color colour;
     };
     const Case cases[] = {
-        {14.2f, 100, 0.142f, "15/100", kRed},      {50, 100, 0.5f, "50/100", kWhite},
-        {49.9f, 100, 0.499f, "50/100", kYellow},   {37.2f, 100, 0.372f, "38/100", kYellow},
-        {6, 12.5f, 0.48f, "6/12.5", kYellow},      {120, 100, 1, "120/100", kWhite},  // the start is not clamped
-        {10, 0, 0, "10/0", kRed},                  // no maximum: an empty bar, not a division by it
+        {14.2f, 100, 0.142f, "15/100", kRed},
+        {50, 100, 0.5f, "50/100", kWhite},
+        {49.9f, 100, 0.499f, "50/100", kYellow},
+        {37.2f, 100, 0.372f, "38/100", kYellow},
+        {6, 12.5f, 0.48f, "6/12.5", kYellow},
+        {120, 100, 1, "120/100", kWhite},  // the start is not clamped
+        {10, 0, 0, "10/0", kRed},          // no maximum: an empty bar, not a division by it
     };
     for (const Case& c : cases) {
         testing_support::MonsterScene scene;
@@ -70,7 +73,11 @@ TEST_F(PlayerColliderScriptTest, HealingAndSettingClampToTheMaximumAndZero) {
         float value;
         float expected;
     };
-    const Case cases[] = {{90, true, 30, 100}, {50, false, -5, 0}, {20, true, -45, 0}, {10, false, 150, 100}, {40, true, 0, 40}};
+    const Case cases[] = {{90, true, 30, 100},
+                          {50, false, -5, 0},
+                          {20, true, -45, 0},
+                          {10, false, 150, 100},
+                          {40, true, 0, 40}};
     for (const Case& c : cases) {
         monster->SetHealth(c.from);
         c.add ? monster->AddHealth(c.value) : monster->SetHealth(c.value);
@@ -201,6 +208,23 @@ TEST_F(PlayerColliderScriptTest, AFinishedVideoRefreshesTheCountersAtTheNextFram
     monster->SetEnabled(true);
     scene.Run(0.02);
     EXPECT_EQ(fire->text, "3");
+}
+
+TEST_F(PlayerColliderScriptTest, AMissingLabelSkipsOnlyItsOwnRefresh) {
+    scene.Run(0.2);
+    scene.hud->rageButton->gameObject()->FindChild("Icon/Count")->SetName("Counter");
+    scene.hud->hpText = nullptr;
+    scene.record->rageCount = 5;
+    scene.record->firebreathCount = 4;
+    monster->UpdateRageButton();
+    monster->UpdateFirebreathButton();
+    EXPECT_EQ(
+        scene.hud->rageButton->gameObject()->FindChild("Icon/Counter")->GetComponent<engine::Text>()->text,
+        "2");
+    EXPECT_EQ(testing_support::MonsterScene::CountLabel(scene.hud->fireBreathButton.get())->text, "4");
+    monster->DoDamage(40);
+    EXPECT_FLOAT_EQ(Fill(), 1);  // the bar goes with its label
+    EXPECT_EQ(monster->hp(), 60);
 }
 
 TEST(PlayerSpawnTest, TheMonsterStartsAWholeStepFromMinusFiveToFourAlongX) {

@@ -67,7 +67,8 @@ TEST_F(PlayerMovementTest, HoldingRightTurnsAQuarterPiAndDriftsSideways) {
     EXPECT_NEAR(character->turnAmount(), kPi / 4, 1e-5);
     EXPECT_NEAR(character->forwardAmount(), std::sqrt(0.5f), 1e-5);
     // Normalised, so no faster than straight, and half of it sideways in the monster's own frame.
-    const engine::Vector3 step = glm::inverse(scene.monsterObject->transform()->rotation()) * (scene.Position() - from);
+    const engine::Vector3 step =
+        glm::inverse(scene.monsterObject->transform()->rotation()) * (scene.Position() - from);
     const float half = std::sqrt(0.5f) * 2.4f * 0.02f;
     EXPECT_NEAR(glm::distance(step, engine::Vector3(half, 0, half)), 0, 1e-6);
 
@@ -117,7 +118,8 @@ TEST_F(PlayerMovementTest, ASwipeAtTheThresholdSteersByATenthOfItsPixelsAndRelea
 }
 
 TEST(PlayerSwipeSchemeTest, TheScreenButtonsSchemeIgnoresSwipes) {
-    const std::pair<Controls, bool> cases[] = {{Controls::ScreenButtons, false}, {Controls::Swipe, true}, {Controls::Both, true}};
+    const std::pair<Controls, bool> cases[] = {
+        {Controls::ScreenButtons, false}, {Controls::Swipe, true}, {Controls::Both, true}};
     for (auto [controls, steers] : cases) {
         testing_support::MonsterScene scene;
         scene.MakeRoot().controls = controls;

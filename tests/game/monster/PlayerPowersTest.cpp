@@ -22,8 +22,12 @@ protected:
     const std::string& FireCounter() const {
         return testing_support::MonsterScene::CountLabel(scene.hud->fireBreathButton.get())->text;
     }
-    bool ButtonsOn() const { return scene.hud->rageButton->interactable && scene.hud->fireBreathButton->interactable; }
-    bool ButtonsOff() const { return !scene.hud->rageButton->interactable && !scene.hud->fireBreathButton->interactable; }
+    bool ButtonsOn() const {
+        return scene.hud->rageButton->interactable && scene.hud->fireBreathButton->interactable;
+    }
+    bool ButtonsOff() const {
+        return !scene.hud->rageButton->interactable && !scene.hud->fireBreathButton->interactable;
+    }
     bool VolumeOn() const { return scene.fireBreath->gameObject()->activeSelf(); }
 
     testing_support::MonsterScene scene;
@@ -142,14 +146,16 @@ TEST_F(PlayerPowersTest, TheFireHitsBuildingsForScoreAndCrashesUtilitiesForNone)
 
 TEST_F(PlayerPowersTest, TheVolumeIsTiltedByTheUpgradeAngleBeyondEightyOne) {
     const engine::Quaternion sceneTilt = engine::EulerRotation({10, 30, 0});
-    EXPECT_GT(std::abs(glm::dot(scene.fireBreath->transform()->localRotation(), sceneTilt)), 1 - 1e-6f);  // 81 at set-up
+    EXPECT_GT(std::abs(glm::dot(scene.fireBreath->transform()->localRotation(), sceneTilt)),
+              1 - 1e-6f);  // 81 at set-up
     const std::pair<float, float> cases[] = {{81, 0}, {90, 9}, {71, -10}};
     for (auto [angle, extra] : cases) {
         UpgradesManager::instance->firebreathUpgrade = {{angle}, {}};
         scene.fireBreath->transform()->SetLocalRotation(sceneTilt);
         scene.fireBreath->RefreshFirebreathForce();
         const engine::Quaternion expected = sceneTilt * engine::AngleAxis(extra, engine::Vectors::right);
-        EXPECT_GT(std::abs(glm::dot(scene.fireBreath->transform()->localRotation(), expected)), 1 - 1e-6f) << angle;
+        EXPECT_GT(std::abs(glm::dot(scene.fireBreath->transform()->localRotation(), expected)), 1 - 1e-6f)
+            << angle;
     }
 }
 
