@@ -73,8 +73,8 @@ void World::Reconcile(Behaviour& behaviour) {
     const bool shouldBeEnabled = behaviour.awoken_ && behaviour.enabled_ && object->activeInHierarchy();
     if (shouldBeEnabled && !behaviour.enableCalled_) {
         behaviour.enableCalled_ = true;
-        if (!behaviour.started_)
-            pendingStart_.push_back(behaviour.id());
+        if (!behaviour.started_) pendingStart_.push_back(behaviour.id());
+        AddLive(behaviour);
         behaviour.OnEnable();
     } else if (!shouldBeEnabled && behaviour.enableCalled_) {
         behaviour.enableCalled_ = false;

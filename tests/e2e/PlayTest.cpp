@@ -44,6 +44,30 @@ TEST_F(PlayTest, TimedLevelsRunTheirWholeCountdownAndAreWon) {
     EXPECT_EQ(scenes[scenes.size() - 2], "LoadingScene");
 }
 
+TEST_F(PlayTest, TheAutopilotSmashesTheCityAndBonusesAreCollected) {
+    const auto run = Play("1", "normal");
+    EXPECT_TRUE(run["won"]);
+    EXPECT_GT(int(run["buildingsFallen"]), 5);
+    EXPECT_GT(int(run["utilitiesFallen"]), 0);
+    EXPECT_EQ(int(run["stats"]["Buildings"]), int(run["buildingsFallen"]));  // every crash in the countdown counts
+    EXPECT_GT(int(run["score"]), 0);
+    EXPECT_GT(int(run["bonuses"]["Radiation"]["collected"]), 0);
+    EXPECT_EQ(int(run["radCollected"]), int(run["bonuses"]["Radiation"]["collected"]));
+    EXPECT_GT(int(run["rageUsed"]) + int(run["firebreathUsed"]), 0);
+    EXPECT_EQ(run["healthTimeline"].size(), size_t(double(run["gameTime"])));
+    EXPECT_FLOAT_EQ(float(run["health"]), 100.0f);  // nothing shoots back yet
+}
+
+TEST_F(PlayTest, WithoutAPilotTheMonsterWalksStraightThroughTheStreet) {
+    const auto summary = folder.path() / "straight.json";
+    const auto run = RunVorgan({"play", "--level", "1", "--pilot", "none", "--no-powers", "--data-dir",
+                                folder.path().string(), "--summary", summary.string(), "--quiet"});
+    ASSERT_EQ(run.exitCode, 0);
+    const auto outcome = nlohmann::json::parse(folder.Read(summary.filename()));
+    EXPECT_EQ(int(outcome["buildingsFallen"]), 0);  // the avenue is clear of buildings
+    EXPECT_GT(int(outcome["utilitiesFallen"]), 0);  // but not of cars and trucks
+}
+
 TEST_F(PlayTest, FreePlayHasNoCountdown) {
     const auto free = Play("2", "free");
     EXPECT_FALSE(free["won"]);

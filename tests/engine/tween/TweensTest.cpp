@@ -48,14 +48,16 @@ TEST_F(TweensTest, MovesAndValuesFollowTheirEasingAndCompleteOnceAtTheTarget) {
     float value = 2;
     Tweening().Move(object, {8, 4, 0}, 1, Ease::Linear, [&] { ++completed; });
     Tweening().MoveY(lift, 10, 2, Ease::OutCubic, [&] { ++completed; });
-    Tweening().Value(object, [&] { return value; }, [&](float v) { value = v; }, 10, 2, Ease::OutCubic,
-                     [&] { ++completed; });
+    Tweening().Value(
+        object, [&] { return value; }, [&](float v) { value = v; }, 10, 2, Ease::OutCubic,
+        [&] { ++completed; });
 
     Quarters(2);
     EXPECT_EQ(object->transform()->position(), (Vector3{4, 2, 0}));
     EXPECT_NEAR(lift->transform()->position().y, 10 * 0.578125f, 1e-4f);
     EXPECT_NEAR(value, 2 + 8 * 0.578125f, 1e-4f);
-    lift->transform()->SetPosition({5, lift->transform()->position().y, 7});  // only the height is the tween's
+    lift->transform()->SetPosition(
+        {5, lift->transform()->position().y, 7});  // only the height is the tween's
 
     Quarters(2);
     EXPECT_EQ(object->transform()->position(), (Vector3{8, 4, 0}));
@@ -104,8 +106,8 @@ TEST_F(TweensTest, ADestroyedObjectOrAKilledTweenEndsWithoutItsCompletion) {
     GameObject* other = GameObject::Create("Other");
     float value = 0;
     Tweening().Move(object, {4, 0, 0}, 1, Ease::Linear, [&] { ++completed; });
-    Tweening().Value(object, [&] { return value; }, [&](float v) { value = v; }, 4, 1, Ease::Linear,
-                     [&] { ++completed; });
+    Tweening().Value(
+        object, [&] { return value; }, [&](float v) { value = v; }, 4, 1, Ease::Linear, [&] { ++completed; });
     const TweenId killed = Tweening().MoveY(other, 4, 1, Ease::Linear, [&] { ++completed; });
     Quarters(1);
     Destroy(object);  // gone at the end of the next frame

@@ -82,7 +82,8 @@ TEST_F(AnimationScriptTest, ScalingEasesTowardsTheEndScaleForOneRateThenBack) {
     animation->scaleSpeed = 3;
     animation->scaleRate = 1;
     world.Frame();
-    EXPECT_NEAR(animation->transform()->localScale().x, 1 + 3.0f / 60, 1e-5f);  // speed times the frame of the way
+    EXPECT_NEAR(animation->transform()->localScale().x, 1 + 3.0f / 60,
+                1e-5f);  // speed times the frame of the way
     world.Run(0.95);
     const float grown = animation->transform()->localScale().x;
     EXPECT_GT(grown, 1.9f);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "CityScene.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
@@ -23,7 +24,6 @@
 #include "game/monster/PlayerColliderScript.h"
 #include "game/ui/hud/UIIngameController.h"
 #include "game/ui/hud/UIToastLabel.h"
-#include "CityScene.h"
 
 using namespace Marnivo;
 
@@ -155,8 +155,9 @@ TEST_F(CollectorTest, APowerChargeIsCountedShownToastedAndItsButtonBlinks) {
         }
         toast->gameObject()->SetActive(false);
         const int32_t before = record->*c.count;
-        BonusCollector* bonus = c.rage ? static_cast<BonusCollector*>(Drop<RageBonusCollector>(c.type, {5, 0, 5}))
-                                       : Drop<FirebreathBonusCollector>(c.type, {5, 0, 5});
+        BonusCollector* bonus =
+            c.rage ? static_cast<BonusCollector*>(Drop<RageBonusCollector>(c.type, {5, 0, 5}))
+                   : Drop<FirebreathBonusCollector>(c.type, {5, 0, 5});
         engine::Ref<engine::GameObject> ref(bonus->gameObject());
         world.Frame();
         bonus->CollectBonus();
@@ -195,7 +196,7 @@ TEST_F(CollectorTest, ATouchBeforeTheBonusIsArmedIsIgnoredAndTheNextTouchCollect
     BonusCollector* bonus = Drop<BonusCollector>(BonusType::Radiation, {0.3f, 0, 0}, true);
     engine::Ref<engine::GameObject> ref(bonus->gameObject());
     world.Run(1);
-    EXPECT_TRUE(ref);
+    ASSERT_TRUE(ref);
     EXPECT_TRUE(bonus->armed());
 
     bonus->transform()->SetPosition({10, 0, 0});
@@ -217,16 +218,17 @@ TEST_F(CollectorTest, TheMagnetCollectsWithinHalfAUnitOnceTheBonusIsArmed) {
     world.Run(0.1);
     EXPECT_FALSE(nearRef);
     world.Run(2);
-    EXPECT_TRUE(beyondRef);
+    ASSERT_TRUE(beyondRef);
     EXPECT_EQ(beyond->transform()->position(), (engine::Vector3{0, 0, -0.55f}));
 }
 
 TEST_F(CollectorTest, InsideTheMagnetRadiusABonusGainsTheAccelerationEachFrameAndOutsideItStops) {
     BonusCollector* outside = Drop<BonusCollector>(BonusType::Radiation, {3.05f, 0, 0});
     BonusCollector* inside = Drop<BonusCollector>(BonusType::Radiation, {0, 0, 2.9f});
-    engine::Ref<engine::GameObject> insideRef(inside->gameObject());
+    engine::Ref<engine::GameObject> insideRef(inside->gameObject()), outsideRef(outside->gameObject());
     const engine::Vector3 dropped = inside->transform()->position();
     while (!inside->armed()) {
+        ASSERT_TRUE(insideRef);
         EXPECT_EQ(inside->transform()->position(), dropped);  // not armed yet: it waits
         world.Frame();
     }
@@ -238,6 +240,7 @@ TEST_F(CollectorTest, InsideTheMagnetRadiusABonusGainsTheAccelerationEachFrameAn
         EXPECT_NEAR(inside->transform()->position().x, 0, 1e-6f);
         distance = now;
         world.Frame();
+        ASSERT_TRUE(insideRef);
     }
 
     monster->transform()->SetPosition({0, 0, -50});  // out of reach: the pull is lost
@@ -246,6 +249,7 @@ TEST_F(CollectorTest, InsideTheMagnetRadiusABonusGainsTheAccelerationEachFrameAn
     monster->transform()->SetPosition({0, 0, 0});
     world.Run(1);
     EXPECT_FALSE(insideRef);
+    ASSERT_TRUE(outsideRef);
     EXPECT_EQ(outside->pullSpeed(), 0);
     EXPECT_EQ(outside->transform()->position(), (engine::Vector3{3.05f, 0, 0}));
 }

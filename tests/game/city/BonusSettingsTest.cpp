@@ -37,7 +37,8 @@ TEST(BonusSettingsTest, ValidationKeepsCountsWithinOneToTenAndTheMostAtLeastTheF
         int32_t minCount, maxCount;
         int32_t validMin, validMax;
     };
-    const Case cases[] = {{0, 15, 1, 10}, {7, 3, 7, 7}, {-4, -2, 1, 1}, {11, 12, 10, 10}, {3, 5, 3, 5}, {12, 3, 10, 10}};
+    const Case cases[] = {{0, 15, 1, 10},   {7, 3, 7, 7}, {-4, -2, 1, 1},
+                          {11, 12, 10, 10}, {3, 5, 3, 5}, {12, 3, 10, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.minCount) + " " + std::to_string(c.maxCount));
         BonusData data{LevelTaskType::Cars, 1.7f, c.minCount, c.maxCount};
@@ -50,7 +51,8 @@ TEST(BonusSettingsTest, ValidationKeepsCountsWithinOneToTenAndTheMostAtLeastTheF
         BonusSettings asset;
         asset.minCount = c.minCount;
         asset.maxCount = c.maxCount;
-        asset.settingsPerTaskType = {{LevelTaskType::Cars, 1, c.minCount, c.maxCount}, {LevelTaskType::Boats, 1, 0, 15}};
+        asset.settingsPerTaskType = {{LevelTaskType::Cars, 1, c.minCount, c.maxCount},
+                                     {LevelTaskType::Boats, 1, 0, 15}};
         asset.Validate();
         EXPECT_EQ(asset.minCount, c.validMin);
         EXPECT_EQ(asset.maxCount, c.validMax);

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "CityScene.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "game/core/LevelDataClass.h"
-#include "CityScene.h"
 
 using namespace Marnivo;
 using city_test::BonusData;
@@ -50,8 +50,9 @@ TEST_F(BonusSpawnerTest, WithTheDefaultsAboutOneCrashInTenDropsOneBonus) {
 }
 
 TEST_F(BonusSpawnerTest, CountsThatSkippedTheChecksAreMadeValidWhenTheSpawnerFirstDrops) {
-    auto asset = MakeAsset(BonusType::Radiation, counted, 1, 0, 15,
-                           {BonusData{LevelTaskType::Cars, 1, 9, -2}, BonusData{LevelTaskType::Boats, 1, 12, 3}});
+    auto asset =
+        MakeAsset(BonusType::Radiation, counted, 1, 0, 15,
+                  {BonusData{LevelTaskType::Cars, 1, 9, -2}, BonusData{LevelTaskType::Boats, 1, 12, 3}});
     MakeSpawner({asset});
     EXPECT_EQ(DropOnce(BonusType::Radiation, LevelTaskType::Cars), 9);
     EXPECT_EQ(DropOnce(BonusType::Radiation, LevelTaskType::Boats), 10);
@@ -75,8 +76,10 @@ TEST_F(BonusSpawnerTest, HeartsNeverDropInFreeModeAndEveryOtherTypeDropsInAnyMod
         LevelModeEnum mode;
         int hearts;
     };
-    const Case cases[] = {
-        {LevelModeEnum::free, 0}, {LevelModeEnum::normal, 1}, {LevelModeEnum::hard1, 1}, {LevelModeEnum::hard2, 1}};
+    const Case cases[] = {{LevelModeEnum::free, 0},
+                          {LevelModeEnum::normal, 1},
+                          {LevelModeEnum::hard1, 1},
+                          {LevelModeEnum::hard2, 1}};
     for (const Case& c : cases) {
         LevelDataClass::levelMode = c.mode;
         const int heartsBefore = *hearts, radiationBefore = *copies;
@@ -138,7 +141,8 @@ TEST_F(BonusSpawnerTest, BonusesGlideInASecondAndAHalfToTwiceTheDropHeightScatte
         widestX = std::max(widestX, std::abs(end.x - drop.x));
         widestZ = std::max(widestZ, std::abs(end.z - drop.z));
         // Evenly paced: halfway through the glide, halfway there.
-        for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(halfway[i][axis], (drop[axis] + end[axis]) / 2, 1e-3f);
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(halfway[i][axis], (drop[axis] + end[axis]) / 2, 1e-3f);
     }
     EXPECT_GT(widestX, 1.4f);
     EXPECT_GT(widestZ, 1.4f);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CityScene.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
@@ -13,7 +14,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/city/BuildingController.h"
 #include "game/core/PersistentDataManager.h"
-#include "CityScene.h"
 
 using namespace Marnivo;
 using city_test::BonusData;
@@ -172,7 +172,8 @@ TEST_F(BuildingTest, DebrisIsThrownUpwardsAlongTheBlowWithStrength250) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         for (engine::Rigidbody* piece : pieces[i]) {
             const engine::Vector3 velocity = piece->velocity();
-            for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(velocity[axis], 5 * cases[i].direction[axis], 1e-4f) << i;
+            for (int axis = 0; axis < 3; ++axis)
+                EXPECT_NEAR(velocity[axis], 5 * cases[i].direction[axis], 1e-4f) << i;
         }
     }
 }
@@ -183,7 +184,8 @@ TEST_F(BuildingTest, EveryHitSpinsTheDebrisOfBrokenStagesByWholeTorquesFromMinus
     building->HandleUpdate(0);
     const engine::Vector3 first = building->lastTorque();
     PhysicsStep();
-    const engine::Vector3 spin = stages[0].pieces.back()->angularVelocity();  // the last piece got the last torque
+    const engine::Vector3 spin =
+        stages[0].pieces.back()->angularVelocity();  // the last piece got the last torque
     for (int axis = 0; axis < 3; ++axis) {
         if (first[axis] != 0) {
             EXPECT_EQ(spin[axis] > 0, first[axis] > 0) << axis;
@@ -218,7 +220,8 @@ TEST_F(BuildingTest, ByDayTheWindowsStopGlowingAndAtNightTheyGlowUnderLitLights)
         renderer->sharedMaterials.push_back(std::make_shared<engine::Material>(*windows));
         world.Frame();
         for (size_t stage = 0; stage < 2; ++stage) {
-            for (const auto& material : stages[stage].intact->GetComponent<engine::MeshRenderer>()->materials()) {
+            for (const auto& material :
+                 stages[stage].intact->GetComponent<engine::MeshRenderer>()->materials()) {
                 EXPECT_EQ(material->GetFloat("_EmissionStrength"), c.glow);
             }
         }
@@ -245,7 +248,8 @@ TEST_F(BuildingTest, ALowBuildingIsOneTheSelectedMonsterFinishesWithAShortAttack
         float hitPoints;
         bool low;
     };
-    const Case cases[] = {{0, 0.7f, false}, {0, 0.5f, true}, {1, 0.7f, true}, {2, 1.0f, true}, {1, 1.1f, false}};
+    const Case cases[] = {
+        {0, 0.7f, false}, {0, 0.5f, true}, {1, 0.7f, true}, {2, 1.0f, true}, {1, 1.1f, false}};
     BuildingController* building = MakeBuilding({0, 0, 0}, {}, 1);
     for (const Case& c : cases) {
         PersistentDataManager::Instance()->selectedMonster = c.monster;
@@ -255,7 +259,8 @@ TEST_F(BuildingTest, ALowBuildingIsOneTheSelectedMonsterFinishesWithAShortAttack
 }
 
 TEST_F(BuildingTest, ABuildingCountedAsACarDropsByTheBuildingsSettingsAboveItsBoxCentre) {
-    asset->settingsPerTaskType = {BonusData{LevelTaskType::Buildings, 1, 2, 2}, BonusData{LevelTaskType::Cars, 1, 3, 3}};
+    asset->settingsPerTaskType = {BonusData{LevelTaskType::Buildings, 1, 2, 2},
+                                  BonusData{LevelTaskType::Cars, 1, 3, 3}};
     BuildingController* building = MakeBuilding({4, 0, 6}, {0}, 1);
     building->objectType = LevelTaskType::Cars;
     object->transform()->SetEulerAngles({0, 90, 0});

@@ -55,7 +55,8 @@ TEST_F(CarRandomizerTest, TheOnlyTemplateReplacesThePlaceholderAtItsOwnPlaceUnde
 }
 
 TEST_F(CarRandomizerTest, EveryTemplateHasItsTurn) {
-    const std::vector<engine::GameObject*> spots = MakeSpots(90, {CarModel("Taxi"), CarModel("Van"), CarModel("Bus")});
+    const std::vector<engine::GameObject*> spots =
+        MakeSpots(90, {CarModel("Taxi"), CarModel("Van"), CarModel("Bus")});
     world.Frame();
     std::map<std::string, int> picks;
     for (engine::GameObject* spot : spots) {

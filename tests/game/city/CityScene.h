@@ -24,8 +24,8 @@ using BonusData = Marnivo::BonusSettings::BonusData;
 // The sounds of a city level, each with a source of its own so that its plays can be counted.
 inline std::vector<Marnivo::Sound> CitySounds() {
     std::vector<Marnivo::Sound> sounds;
-    for (const char* name : {"Building_Crash0", "Building_Crash1", "Building_Destroy", "Car_Crash", "Monster_Breath",
-                             "CoinCollected", "RageCollected", "HeartCollected"}) {
+    for (const char* name : {"Building_Crash0", "Building_Crash1", "Building_Destroy", "Car_Crash",
+                             "Monster_Breath", "CoinCollected", "RageCollected", "HeartCollected"}) {
         Marnivo::Sound sound;
         sound.name = name;
         sound.clip = std::make_shared<engine::AudioClip>(engine::AudioClip{name, 0.1f});
@@ -42,9 +42,10 @@ inline engine::Prefab CountingTemplate(const std::string& name, std::shared_ptr<
     });
 }
 
-inline std::shared_ptr<Marnivo::BonusSettings> MakeAsset(Marnivo::BonusType type, engine::Prefab bonusTemplate,
-                                                          float probability, int32_t minCount, int32_t maxCount,
-                                                          std::vector<BonusData> overrides = {}) {
+inline std::shared_ptr<Marnivo::BonusSettings> MakeAsset(Marnivo::BonusType type,
+                                                         engine::Prefab bonusTemplate, float probability,
+                                                         int32_t minCount, int32_t maxCount,
+                                                         std::vector<BonusData> overrides = {}) {
     auto asset = std::make_shared<Marnivo::BonusSettings>();
     asset->bonusType = type;
     asset->bonusTemplate = std::move(bonusTemplate);

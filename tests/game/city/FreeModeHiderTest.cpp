@@ -15,8 +15,10 @@ TEST(FreeModeHiderTest, OnlyFreePlayRemovesTheObject) {
         LevelModeEnum mode;
         bool kept;
     };
-    const Case cases[] = {
-        {LevelModeEnum::free, false}, {LevelModeEnum::normal, true}, {LevelModeEnum::hard1, true}, {LevelModeEnum::hard2, true}};
+    const Case cases[] = {{LevelModeEnum::free, false},
+                          {LevelModeEnum::normal, true},
+                          {LevelModeEnum::hard1, true},
+                          {LevelModeEnum::hard2, true}};
     for (const Case& c : cases) {
         LevelDataClass::levelMode = c.mode;
         engine::GameObject* sign = engine::GameObject::Create("TaskSign");

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "CityScene.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/city/UtilityController.h"
-#include "CityScene.h"
 
 using namespace Marnivo;
 using city_test::BonusData;
@@ -136,7 +136,8 @@ TEST_F(UtilityTest, WithoutADestroySoundACrashIsSilentButForTheRareBreath) {
 }
 
 TEST_F(UtilityTest, AUtilityCountedAsACarAlsoDropsAsACarFromItsOwnPlaceWithoutABox) {
-    asset->settingsPerTaskType = {BonusData{LevelTaskType::Buildings, 1, 2, 2}, BonusData{LevelTaskType::Cars, 1, 3, 3}};
+    asset->settingsPerTaskType = {BonusData{LevelTaskType::Buildings, 1, 2, 2},
+                                  BonusData{LevelTaskType::Cars, 1, 3, 3}};
     UtilityController* car = MakeUtility({7, 2, 3}, LevelTaskType::Cars, false);
     world.Frame();
     car->HandleUpdate();
