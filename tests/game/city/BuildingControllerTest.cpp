@@ -34,8 +34,8 @@ protected:
         MakeSpawner({asset});
     }
 
-    // A building at `position` with one stage per trigger: an intact look with glowing windows, two loose
-    // debris pieces high above and clear of everything, and a dust effect.
+    // A building at `position` with one stage per trigger: an intact look with glowing windows, debris high
+    // above and clear of everything, and a dust effect.
     BuildingController* MakeBuilding(const engine::Vector3& position, const std::vector<float>& triggers,
                                      float hitPoints) {
         object = engine::GameObject::Create("Building");
@@ -48,26 +48,14 @@ protected:
         building->hitPoints = hitPoints;
         stages.clear();
         for (size_t i = 0; i < triggers.size(); ++i) {
-            const std::string n = std::to_string(i);
-            StageParts parts;
-            engine::GameObject* intact = engine::GameObject::Create("Intact" + n, object);
+            StageParts& parts = stages.emplace_back();
+            engine::GameObject* intact = engine::GameObject::Create("Intact", object);
             intact->AddComponent<engine::MeshRenderer>()->sharedMaterials = {windows};
-            engine::GameObject* debris = engine::GameObject::Create("Debris" + n, object);
-            debris->transform()->SetPosition(position + engine::Vector3{0, 20.0f + 5.0f * i, 0});
-            for (float x : {-2.0f, 2.0f}) {
-                engine::GameObject* piece = engine::GameObject::Create("Piece", debris);
-                piece->transform()->SetPosition(debris->transform()->position() + engine::Vector3{x, 0, 0});
-                piece->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
-                auto* body = piece->AddComponent<engine::Rigidbody>();
-                body->SetUseGravity(false);
-                parts.pieces.push_back(body);
-            }
-            engine::GameObject* dust = engine::GameObject::Create("Dust" + n, object);
             parts.intact = intact;
-            parts.debris = debris;
-            parts.dust = dust;
-            stages.push_back(parts);
-            building->buildingParts.push_back({intact, debris, dust, triggers[i]});
+            parts.debris = city_test::MakeDebris(object, position + engine::Vector3{0, 20.0f + 5.0f * i, 0},
+                                                 parts.pieces);
+            parts.dust = engine::GameObject::Create("Dust", object);
+            building->buildingParts.push_back({parts.intact, parts.debris, parts.dust, triggers[i]});
         }
         return building;
     }

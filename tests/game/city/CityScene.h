@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/city/BonusSettings.h"
 #include "game/city/BonusSpawner.h"
 #include "game/core/LevelManager.h"
@@ -54,6 +56,24 @@ inline std::shared_ptr<Marnivo::BonusSettings> MakeAsset(Marnivo::BonusType type
     asset->maxCount = maxCount;
     asset->settingsPerTaskType = std::move(overrides);
     return asset;
+}
+
+// A broken look under `parent`: two loose pieces four units apart around `at`, floating (no gravity) so
+// that only what throws them moves them.
+inline engine::GameObject* MakeDebris(engine::GameObject* parent, const engine::Vector3& at,
+                                      std::vector<engine::Rigidbody*>& pieces) {
+    engine::GameObject* debris = engine::GameObject::Create("Debris", parent);
+    debris->transform()->SetPosition(at);
+    pieces.clear();
+    for (float x : {-2.0f, 2.0f}) {
+        engine::GameObject* piece = engine::GameObject::Create("Piece", debris);
+        piece->transform()->SetPosition(at + engine::Vector3{x, 0, 0});
+        piece->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+        auto* body = piece->AddComponent<engine::Rigidbody>();
+        body->SetUseGravity(false);
+        pieces.push_back(body);
+    }
+    return debris;
 }
 
 // A level scene's root object with the city's sounds, ticked frame by frame.

@@ -22,8 +22,8 @@ protected:
         MakeSpawner({asset});
     }
 
-    // A utility on a box volume (or a sphere) with an intact look, lights, a dust effect and two loose
-    // debris pieces high above, clear of everything.
+    // A utility on a box volume (or a sphere) with an intact look, lights, a dust effect and debris high
+    // above, clear of everything.
     UtilityController* MakeUtility(const engine::Vector3& position, LevelTaskType type, bool onABox = true) {
         object = engine::GameObject::Create("Car");
         object->transform()->SetPosition(position);
@@ -39,18 +39,7 @@ protected:
         utility->buildingMesh = engine::GameObject::Create("Intact", object);
         utility->lights = engine::GameObject::Create("Lights", object);
         utility->buildingFX = engine::GameObject::Create("Dust", object);
-        engine::GameObject* debris = engine::GameObject::Create("Debris", object);
-        debris->transform()->SetPosition(position + engine::Vector3{0, 30, 0});
-        pieces.clear();
-        for (float x : {-2.0f, 2.0f}) {
-            engine::GameObject* piece = engine::GameObject::Create("Piece", debris);
-            piece->transform()->SetPosition(debris->transform()->position() + engine::Vector3{x, 0, 0});
-            piece->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
-            auto* body = piece->AddComponent<engine::Rigidbody>();
-            body->SetUseGravity(false);
-            pieces.push_back(body);
-        }
-        utility->brokenMesh = debris;
+        utility->brokenMesh = city_test::MakeDebris(object, position + engine::Vector3{0, 30, 0}, pieces);
         return utility;
     }
 

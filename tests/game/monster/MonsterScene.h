@@ -44,9 +44,11 @@
 namespace testing_support {
 
 // The monster's state machine as far as the game reads it: walking, four attacks entered while
-// "IsAttacking" by their "AttackType" and chained at their end, and a fire breath that ends on its own.
-inline engine::AnimatorControllerPtr MonsterAnimations(float attackLength = 0.5f,
-                                                       float fireBreathLength = 2.0f) {
+// "IsAttacking" by their "AttackType" and chained at their end (half a second each), and a fire
+// breath that ends on its own after two seconds.
+inline engine::AnimatorControllerPtr MonsterAnimations() {
+    constexpr float attackLength = 0.5f;
+    constexpr float fireBreathLength = 2.0f;
     using engine::AnimatorConditionMode;
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->parameters = {{"IsAttacking", engine::AnimatorControllerParameterType::Bool},
