@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
+
 #include <filesystem>
 #include <ostream>
 #include <unistd.h>
@@ -14,25 +16,12 @@
 
 namespace {
 
-class NullBuffer : public std::streambuf {
-protected:
-    int overflow(int c) override { return c; }
-};
-
-std::filesystem::path BenchFolder(const char* name) {
-    auto folder = std::filesystem::temp_directory_path() /
-                  (std::string("vorgan-bench-") + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 // A bundled level's scene with its monster on autopilot, every building standing.
 struct LevelScene {
     explicit LevelScene(std::optional<int32_t> buildings) {
         engine::Debug::SetStderrEnabled(false);
         engine::RuntimeOptions options;
-        options.dataFolder = BenchFolder("level");
+        options.dataFolder = bench_support::BenchFolder("level");
         options.analytics = std::make_shared<engine::MemoryAnalyticsSink>();
         runtime = std::make_unique<engine::Runtime>(options);
         auto content = std::make_shared<const Marnivo::GameContent>(
@@ -66,12 +55,12 @@ BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
 // Argument 1: the bot fires rage and fire breath, with the bonuses they bring.
 void BM_AutopilotLevelRun(benchmark::State& state) {
     engine::Debug::SetStderrEnabled(false);
-    NullBuffer nothing;
+    bench_support::NullBuffer nothing;
     std::ostream out(&nothing);
     double simulated = 0;
     for (auto _ : state) {
         vorgan::SessionOptions options;
-        options.dataFolder = BenchFolder("autopilot");
+        options.dataFolder = bench_support::BenchFolder("autopilot");
         options.scenes.autopilot = true;
         auto session = vorgan::GameSession::Open(options, out);
         vorgan::PlayOptions play;

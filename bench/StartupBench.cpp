@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
+
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -14,14 +16,6 @@
 
 namespace {
 
-std::filesystem::path BenchFolder(const char* name) {
-    auto folder = std::filesystem::temp_directory_path() /
-                  (std::string("vorgan-bench-") + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 engine::RuntimeOptions Options(const std::filesystem::path& folder) {
     engine::RuntimeOptions options;
     options.dataFolder = folder;
@@ -33,7 +27,7 @@ engine::RuntimeOptions Options(const std::filesystem::path& folder) {
 void BM_StartUp(benchmark::State& state) {
     engine::Debug::SetStderrEnabled(false);
     const Marnivo::GameContent content = *Marnivo::LoadContent(vorgan::BundledContentFolder()).content;
-    const auto folder = BenchFolder("startup");
+    const auto folder = bench_support::BenchFolder("startup");
     const std::string oldSave = R"({"coinCount":250,"timesLaunched":3,"levelData":[{"unlocked":true}]})";
     for (auto _ : state) {
         std::ofstream(folder / "state.json") << oldSave;
@@ -53,7 +47,7 @@ void BM_SaveHundredLevels(benchmark::State& state) {
     engine::Debug::SetStderrEnabled(false);
     Marnivo::GameContent content = *Marnivo::LoadContent(vorgan::BundledContentFolder()).content;
     content.levels.resize(100, content.levels.back());
-    const auto folder = BenchFolder("save");
+    const auto folder = bench_support::BenchFolder("save");
     engine::Runtime runtime(Options(folder));
     {
         engine::World::BuildScope scope(runtime.world());
