@@ -1,6 +1,10 @@
 #include "engine/core/Object.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
+
+#include "engine/core/StaticReset.h"
 
 namespace engine {
 
@@ -22,6 +26,13 @@ ObjectTable& Table() {
     static ObjectTable table;
     return table;
 }
+
+// A new run hands out free slots lowest first, as a fresh process would: handles then come out in the
+// same order run after run, and everything ordered by handle (contacts, queries) replays exactly.
+StaticReset reuseSlotsInOrder([] {
+    auto& free = Table().freeSlots;
+    std::sort(free.begin(), free.end(), std::greater<>());
+});
 
 }  // namespace
 

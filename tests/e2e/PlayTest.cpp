@@ -68,6 +68,20 @@ TEST_F(PlayTest, WithoutAPilotTheMonsterWalksStraightThroughTheStreet) {
     EXPECT_GT(int(outcome["utilitiesFallen"]), 0);  // but not of cars and trucks
 }
 
+TEST_F(PlayTest, TheSameSeedReplaysTheSameRun) {
+    std::string summaries[2];
+    for (std::string& summary : summaries) {
+        testing_support::TempFolder own;
+        const auto file = own.path() / "summary.json";
+        // Half a minute of a level is enough to tell.
+        RunVorgan({"play", "--level", "2", "--seed", "11", "--max-minutes", "0.5", "--data-dir",
+                   own.path().string(), "--summary", file.string(), "--quiet"});
+        summary = own.Read("summary.json");
+    }
+    EXPECT_FALSE(summaries[0].empty());
+    EXPECT_EQ(summaries[0], summaries[1]);
+}
+
 TEST_F(PlayTest, FreePlayHasNoCountdown) {
     const auto free = Play("2", "free");
     EXPECT_FALSE(free["won"]);
