@@ -15,6 +15,7 @@ constexpr float kAmongBuildingsRadius = 6.0f;
 constexpr int kWorthRage = 3;  // standing buildings around
 constexpr float kFlameReach = 2.0f;  // the flame's middle, ahead of the monster
 constexpr float kFlameRadius = 1.5f;
+constexpr int kWorthFlame = 2;  // standing buildings in the flame
 }  // namespace
 
 void PowerBot::Start() {
@@ -44,7 +45,7 @@ void PowerBot::Update() {
         return;
     }
     const engine::Vector3 flame = position + transform()->forward() * kFlameReach + engine::Vectors::up;
-    if (record->firebreathCount > 0 && StandingBuildingsNear(flame, kFlameRadius) > 0) control->OnFireBreathButtonClick();
+    if (record->firebreathCount > 0 && StandingBuildingsNear(flame, kFlameRadius) >= kWorthFlame) control->OnFireBreathButtonClick();
 }
 
 }  // namespace vorgan

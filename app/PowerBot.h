@@ -11,8 +11,8 @@ class PlayerUserControl;
 
 namespace vorgan {
 
-// The bot's rule for the monster's powers (a rule of the bot, not of the game): rage among several
-// standing buildings, fire breath when a standing building is right in front.
+// The bot's rule for the monster's powers (a rule of the bot, not of the game): rage in the middle of
+// an attack among several standing buildings, fire breath when two stand right in front.
 class PowerBot : public engine::Behaviour {
 public:
     void Start() override;
