@@ -5,8 +5,7 @@
 namespace engine {
 
 int32_t RandomSource::Range(int32_t min, int32_t max) {
-    if (max <= min)
-        return min;
+    if (max <= min) return min;
     const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
     return static_cast<int32_t>(min + static_cast<int64_t>(engine_() % span));
 }
@@ -28,9 +27,6 @@ float Random::Range(float min, float max) {
 }
 float Random::value() {
     return Runtime::Current().random().Value();
-}
-void Random::InitState(uint32_t seed) {
-    Runtime::Current().random().Seed(seed);
 }
 
 }  // namespace engine

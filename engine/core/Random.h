@@ -24,7 +24,6 @@ public:
     static int32_t Range(int32_t min, int32_t max);
     static float Range(float min, float max);
     static float value();
-    static void InitState(uint32_t seed);
 };
 
 }  // namespace engine

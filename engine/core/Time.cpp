@@ -26,9 +26,6 @@ float Time::unscaledTime() {
 float Time::unscaledDeltaTime() {
     return CurrentClock().unscaledDeltaTime;
 }
-float Time::realtimeSinceStartup() {
-    return static_cast<float>(CurrentClock().unscaledTime);
-}
 double Time::unscaledTimeAsDouble() {
     return CurrentClock().unscaledTime;
 }

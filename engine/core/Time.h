@@ -28,7 +28,6 @@ public:
     static float deltaTime();
     static float unscaledTime();
     static float unscaledDeltaTime();
-    static float realtimeSinceStartup();
     static double unscaledTimeAsDouble();
     static float fixedDeltaTime() { return Clock::kFixedDeltaTime; }
     static float timeScale();

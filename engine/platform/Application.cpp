@@ -2,14 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/StaticReset.h"
 
 namespace engine {
-
-namespace {
-std::vector<std::string> opened;
-StaticReset resetOpened([] { opened.clear(); });
-}  // namespace
 
 const std::filesystem::path& Application::persistentDataPath() {
     return Runtime::Current().dataFolder();
@@ -33,11 +27,6 @@ std::string Application::identifier() {
 
 void Application::OpenURL(const std::string& url) {
     Debug::Log("Open URL: " + url);
-    opened.push_back(url);
-}
-
-const std::vector<std::string>& Application::openedURLs() {
-    return opened;
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -14,9 +13,8 @@ public:
     static std::string platform();     // "Linux" headless
     static bool isDevelopmentBuild();  // a build with debugging on
     static std::string identifier();   // the store identifier of the game
-    // Opens a page of the store; headless, the request is logged and remembered.
+    // Opens a page of the store; headless, the request is logged.
     static void OpenURL(const std::string& url);
-    static const std::vector<std::string>& openedURLs();
 };
 
 }  // namespace engine
