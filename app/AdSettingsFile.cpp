@@ -1,7 +1,6 @@
 #include "app/AdSettingsFile.h"
 
-#include <nlohmann/json.hpp>
-
+#include "content/ContentReader.h"
 #include "engine/platform/Files.h"
 
 namespace vorgan {
@@ -19,37 +18,51 @@ bool ParseViewer(const std::string& name, engine::AdViewerBehaviour& viewer) {
 
 namespace {
 
-void ReadKind(const nlohmann::json& json, const char* key, engine::SimulatedAdKindSettings& kind) {
-    if (!json.contains(key))
-        return;
-    const nlohmann::json& entry = json.at(key);
-    kind.fillRate = entry.value("fillRate", kind.fillRate);
-    kind.loadDelay = entry.value("loadDelay", kind.loadDelay);
-    kind.videoLength = entry.value("videoLength", kind.videoLength);
-    if (entry.contains("viewer") && !ParseViewer(entry.at("viewer").get<std::string>(), kind.viewer)) {
-        throw std::runtime_error(std::string(key) + ".viewer: expected WatchToEnd, CloseEarly or Click");
+using Marnivo::Bound;
+using Marnivo::ContentObject;
+using Marnivo::ContentReader;
+
+// Every key of ads.json is optional: read what is there, report what is wrong.
+template <class T>
+void ReadOptional(ContentObject& fields, const char* key, T& out, Bound bound) {
+    if (fields.Has(key)) fields.Read(key, out, bound);
+}
+
+void ReadKind(ContentReader& reader, ContentObject& file, const char* key,
+              engine::SimulatedAdKindSettings& kind) {
+    if (!file.Has(key)) return;
+    ContentObject fields(reader, *file.Get(key), file.PathOf(key));
+    ReadOptional(fields, "fillRate", kind.fillRate, Bound::unitInterval);
+    ReadOptional(fields, "loadDelay", kind.loadDelay, Bound::nonNegative);
+    ReadOptional(fields, "videoLength", kind.videoLength, Bound::nonNegative);
+    std::string viewer;
+    if (fields.Has("viewer") && fields.Read("viewer", viewer) && !ParseViewer(viewer, kind.viewer)) {
+        reader.Error(fields.PathOf("viewer"),
+                     "expected WatchToEnd, CloseEarly or Click, got \"" + viewer + "\"");
     }
+    fields.Finish();
 }
 
 }  // namespace
 
-engine::SimulatedAdSettings ReadAdSettings(const std::filesystem::path& dataFolder, std::string& error) {
-    engine::SimulatedAdSettings settings;
-    const auto text = engine::Files::ReadAllText(dataFolder / "ads.json");
-    if (!text)
-        return settings;
-    try {
-        const nlohmann::json json = nlohmann::json::parse(*text);
-        engine::SimulatedAdSettings read = settings;
-        ReadKind(json, "interstitial", read.interstitial);
-        ReadKind(json, "banner", read.banner);
-        ReadKind(json, "rewardedVideo", read.rewardedVideo);
-        read.seed = json.value("seed", read.seed);
-        return read;
-    } catch (const std::exception& e) {
-        error = (dataFolder / "ads.json").string() + ": " + e.what();
-        return settings;
-    }
+engine::SimulatedAdSettings ReadAdSettings(const std::filesystem::path& dataFolder,
+                                           std::vector<Marnivo::ContentError>& errors) {
+    const engine::SimulatedAdSettings defaults;
+    if (!engine::Files::Exists(dataFolder / "ads.json")) return defaults;
+    const size_t errorsBefore = errors.size();
+    ContentReader reader("ads.json", errors);
+    if (!reader.Open(dataFolder)) return defaults;
+    engine::SimulatedAdSettings read = defaults;
+    ContentObject file(reader, reader.root(), "");
+    ReadKind(reader, file, "interstitial", read.interstitial);
+    ReadKind(reader, file, "banner", read.banner);
+    ReadKind(reader, file, "rewardedVideo", read.rewardedVideo);
+    // The network's seed is unsigned; the content reader's whole numbers are 32-bit ints.
+    int32_t seed = static_cast<int32_t>(read.seed);
+    if (file.Has("seed") && file.Read("seed", seed, Bound::nonNegative))
+        read.seed = static_cast<uint32_t>(seed);
+    file.Finish();
+    return errors.size() == errorsBefore ? read : defaults;
 }
 
 }  // namespace vorgan

@@ -7,8 +7,8 @@
 
 #include "app/GameSession.h"
 #include "app/PowerBot.h"
+#include "app/TargetSeeker.h"
 #include "engine/core/World.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/physics/Collider.h"
 #include "game/city/BonusSpawner.h"
 #include "game/city/BuildingController.h"
@@ -18,6 +18,7 @@
 #include "game/core/MonsterSelector.h"
 #include "game/core/PersistentDataManager.h"
 #include "game/core/UITimerController.h"
+#include "game/monster/PlayerAIControl.h"
 #include "game/monster/PlayerColliderScript.h"
 #include "game/ui/windows/UIIngameLose.h"
 #include "game/ui/windows/UIIngameWin.h"
@@ -33,11 +34,11 @@ constexpr Marnivo::BonusType kDroppedKinds[] = {Marnivo::BonusType::Radiation, M
 // Scripted inputs timed from the level's start rather than the run's.
 class FromLevelStart final : public engine::InputSource {
 public:
-    FromLevelStart(std::unique_ptr<engine::InputSource> inner, double start) : inner_(std::move(inner)), start_(start) {}
+    FromLevelStart(std::shared_ptr<engine::InputSource> inner, double start) : inner_(std::move(inner)), start_(start) {}
     void Sample(double realTime, engine::InputState& state) override { inner_->Sample(realTime - start_, state); }
 
 private:
-    std::unique_ptr<engine::InputSource> inner_;
+    std::shared_ptr<engine::InputSource> inner_;
     double start_;
 };
 
@@ -76,12 +77,19 @@ void CountCity(PlayOutcome& outcome, int utilitiesAtStart) {
 
 }  // namespace
 
+std::string PlayOutcome::end() const {
+    if (won) return "won";
+    if (lost) return "monster down";
+    return timedOut ? "time limit" : "";
+}
+
 std::string PlayOutcome::ToJson() const {
     nlohmann::ordered_json json;
     json["scenes"] = scenes;
     json["level"] = level;
     json["mode"] = mode;
     json["won"] = won;
+    json["end"] = end();
     json["gameTime"] = gameTime;
     json["timerLabel"] = timerLabel;
     json["stats"] = stats;
@@ -124,7 +132,7 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
     PlayOutcome outcome;
     outcome.level = options.level;
     outcome.mode = Marnivo::ToString(options.mode);
-    runtime.scenes().sceneLoaded.Add([&](const std::string& name) {
+    const engine::Subscription sceneNames = runtime.scenes().sceneLoaded.Add([&](const std::string& name) {
         outcome.scenes.push_back(name);
         out << "scene: " << name << "\n";
     });
@@ -143,16 +151,13 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
     if (!arrived()) return outcome;
     outcome.started = true;
 
-    if (!options.inputFile.empty()) {
-        std::vector<std::string> errors;
-        auto input = engine::ScriptedInput::FromFile(options.inputFile, errors);
-        for (const std::string& error : errors) out << error << "\n";
-        if (input) runtime.SetInputSource(std::make_unique<FromLevelStart>(std::move(input), runtime.clock().unscaledTime));
-    }
+    if (options.input) runtime.SetInputSource(std::make_unique<FromLevelStart>(options.input, runtime.clock().unscaledTime));
     engine::GameObject* player = Marnivo::MonsterSelector::Player();
     const engine::Ref<Marnivo::PlayerColliderScript> monster =
         player ? player->GetComponent<Marnivo::PlayerColliderScript>() : nullptr;
     if (player && options.powers) player->AddComponent<PowerBot>();
+    auto* autopilot = player ? player->GetComponent<Marnivo::PlayerAIControl>() : nullptr;
+    if (autopilot && autopilot->enabled()) player->AddComponent<TargetSeeker>();
     Marnivo::PersistentDataManager* record = Marnivo::PersistentDataManager::Instance();
     const int rageAtStart = record ? record->rageCount : 0;
     const int firebreathAtStart = record ? record->firebreathCount : 0;
@@ -160,14 +165,14 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
     const auto endWindows = EndWindows();
 
     const double start = runtime.clock().time;
-    const double limit = options.maxMinutes * 60;
+    const bool freePlay = options.mode == Marnivo::LevelModeEnum::free;
+    const double maxMinutes = options.maxMinutes.value_or(freePlay ? 3 : 30);
+    const double limit = maxMinutes * 60;
     double nextPrint = 1;
-    bool hadTimer = static_cast<bool>(Marnivo::UITimerController::instance);
     while (true) {
         runtime.Tick();
         outcome.gameTime = runtime.clock().time - start;
         const bool timerThere = static_cast<bool>(Marnivo::UITimerController::instance);
-        hadTimer |= timerThere;
         if (outcome.gameTime >= nextPrint) {
             if (timerThere) out << "  " << static_cast<int>(std::floor(outcome.gameTime)) << "s " << TimerLabel() << "\n";
             if (monster) outcome.healthTimeline.push_back(monster->hp());
@@ -179,15 +184,18 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         const bool down = monster && monster->hp() <= 0;
         outcome.won = endWindow && !down;
         outcome.lost = endWindow && down;
-        const bool noTimedEnd = hadTimer && !timerThere;  // free play removed its countdown
-        if (outcome.won || outcome.lost || noTimedEnd) {
+        if (outcome.won || outcome.lost) {
             outcome.ended = true;
-            if (noTimedEnd) out << "free play: no countdown, the level has no timed end\n";
             break;
         }
         if (outcome.gameTime >= limit) {
             outcome.timedOut = true;
-            out << "the level had not ended after " << options.maxMinutes << " minutes of game time; stopped\n";
+            // Free play has no countdown and no enemies: only its time limit ends it.
+            outcome.ended = freePlay;
+            if (freePlay)
+                out << "free play over: " << maxMinutes << " minutes of game time played\n";
+            else
+                out << "the level had not ended after " << maxMinutes << " minutes of game time; stopped\n";
             break;
         }
     }

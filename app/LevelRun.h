@@ -1,24 +1,26 @@
 #pragma once
 
-#include <filesystem>
 #include <iosfwd>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/input/InputSource.h"
 #include "game/core/LevelModeEnum.h"
 
 namespace vorgan {
 
 class GameSession;
 
-enum class Pilot { Auto, None };
-
 struct PlayOptions {
     int level = 0;
     Marnivo::LevelModeEnum mode = Marnivo::LevelModeEnum::normal;
-    double maxMinutes = 30;  // of game time in the level
-    std::filesystem::path inputFile;  // timed inputs; empty: none
+    // Game time in the level before the run stops; unset: 30 minutes, or 3 for free play, which has
+    // no end of its own.
+    std::optional<double> maxMinutes;
+    std::shared_ptr<engine::InputSource> input;  // timed inputs from the level's start; null: none
     bool powers = true;               // the bot fires rage and fire breath
 };
 
@@ -35,8 +37,8 @@ struct PlayOutcome {
     bool started = false;  // the level scene was reached
     bool won = false;      // the level-won window opened
     bool lost = false;     // the level ended with the monster down
-    bool ended = false;    // won, lost, or (free play) no timed end
-    bool timedOut = false;
+    bool ended = false;    // won, lost, or free play at its time limit
+    bool timedOut = false;  // stopped at the time limit
     double gameTime = 0;  // seconds of game time in the level
     std::string timerLabel;
     std::map<std::string, int> stats;  // by task type
@@ -49,6 +51,8 @@ struct PlayOutcome {
     int rageUsed = 0, firebreathUsed = 0;
     std::vector<float> healthTimeline;  // once per second of game time
 
+    // How the run stopped: "won", "monster down" or "time limit".
+    std::string end() const;
     std::string ToJson() const;
     std::string Describe() const;
 };

@@ -1,7 +1,10 @@
 #include "app/Program.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <iostream>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "app/AdSettingsFile.h"
@@ -10,6 +13,7 @@
 #include "app/RecordSummary.h"
 #include "content/ContentLoader.h"
 #include "engine/core/Debug.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "game/core/PersistentDataManager.h"
@@ -19,11 +23,23 @@ namespace vorgan {
 
 namespace {
 
+// The process's exit codes.
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitNotSaved = 3;  // played to the end, but a save of the run failed
+
+// A run that went well still fails when its progress did not reach the disk.
+int ExitCodeAfterRun() {
+    const Marnivo::PersistentDataManager* record = Marnivo::PersistentDataManager::Instance();
+    return record && !record->SaveFailed() ? kExitOk : kExitNotSaved;
+}
+
 int Start(const SessionOptions& options) {
     auto session = GameSession::Open(options, std::cerr);
     if (!session)
         return 1;
-    session->runtime().scenes().sceneLoaded.Add(
+    const engine::Subscription sceneNames = session->runtime().scenes().sceneLoaded.Add(
         [](const std::string& name) { std::cout << "scene: " << name << "\n"; });
     session->Launch();
     Marnivo::PersistentDataManager* record = Marnivo::PersistentDataManager::Instance();
@@ -31,7 +47,55 @@ int Start(const SessionOptions& options) {
         return 1;
     std::cout << "vorgan started (data folder " << session->runtime().dataFolder().string() << ")\n"
               << DescribeRecord(*record, session->content());
-    return 0;
+    return ExitCodeAfterRun();
+}
+
+// Minutes of game time: a number above 0 that a run can reach (not nan, not infinite).
+CLI::Validator FiniteMinutes() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0)
+                return "must be a finite number of minutes above 0, not '" + text + "'";
+            return "";
+        },
+        "MINUTES");
+}
+
+// Where a file can be written as Files::WriteAllTextAtomic does it (missing folders are created): the
+// path is no folder and the nearest folder that exists takes new files. Checked before the run, so
+// that a long run does not end with its summary lost.
+CLI::Validator WritableFile() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            namespace fs = std::filesystem;
+            const fs::path file(text);
+            std::error_code ec;
+            if (fs::is_directory(file, ec))
+                return "'" + text + "' is a folder";
+            fs::path folder = file.parent_path();
+            while (!folder.empty() && !fs::exists(folder, ec) && folder != folder.parent_path())
+                folder = folder.parent_path();
+            if (folder.empty())
+                folder = ".";
+            if (!fs::is_directory(folder, ec))
+                return "'" + folder.string() + "' is not a folder";
+            if (::access(folder.c_str(), W_OK | X_OK) != 0)
+                return "cannot write in '" + folder.string() + "'";
+            return "";
+        },
+        "FILE");
+}
+
+// The whole script is checked before anything runs: a bad line refuses the run with its line number.
+std::shared_ptr<engine::InputSource> ReadInputScript(const std::filesystem::path& file) {
+    std::vector<std::string> errors;
+    std::shared_ptr<engine::InputSource> script = engine::ScriptedInput::FromFile(file, errors);
+    for (const std::string& error : errors) std::cerr << error << "\n";
+    if (!script)
+        std::cerr << "input script " << file.string() << " refused; nothing played\n";
+    return script;
 }
 
 std::filesystem::path DataFolderOf(const SessionOptions& options) {
@@ -42,6 +106,12 @@ int Play(const SessionOptions& options, const PlayOptions& play, const std::stri
     auto session = GameSession::Open(options, std::cerr);
     if (!session)
         return 1;
+    // Before the start-up flow: a refused run must not have saved anything.
+    if (play.level < 0 || play.level >= static_cast<int>(session->content().levels.size())) {
+        std::cerr << "Level not found: " << play.level << " (the catalogue has "
+                  << session->content().levels.size() << " levels)\n";
+        return kExitUsage;
+    }
     const PlayOutcome outcome = PlayLevel(*session, play, std::cout);
     if (!summaryFile.empty() && !engine::Files::WriteAllTextAtomic(summaryFile, outcome.ToJson() + "\n"))
         return 1;
@@ -49,7 +119,7 @@ int Play(const SessionOptions& options, const PlayOptions& play, const std::stri
         std::cerr << "level " << play.level << " could not be started\n";
         return 1;
     }
-    return outcome.ended ? 0 : 1;
+    return outcome.ended ? ExitCodeAfterRun() : kExitFailed;
 }
 
 int ShowSave(const SessionOptions& options) {
@@ -71,6 +141,35 @@ int ShowSave(const SessionOptions& options) {
     }
     std::cout << nlohmann::ordered_json::parse(Marnivo::WriteSaveRecord(record)).dump(2) << "\n";
     return 0;
+}
+
+// Puts a kept copy of the save record back once it reads as a whole record, with the game's own reader.
+// The record it replaces is kept aside first, so a restore loses nothing either.
+int RestoreSave(const SessionOptions& options, const std::filesystem::path& copy) {
+    const std::filesystem::path file = DataFolderOf(options) / "state.json";
+    const std::optional<std::string> text = engine::Files::ReadAllText(copy);
+    if (!text) {
+        std::cerr << "Cannot read " << copy.string() << "; nothing restored\n";
+        return kExitFailed;
+    }
+    Marnivo::SaveRecord record;
+    std::string error = "empty";
+    if (text->empty() || !Marnivo::ReadSaveRecord(*text, record, error)) {
+        std::cerr << copy.string() << " is not a usable save record (" << error << "); nothing restored\n";
+        return kExitFailed;
+    }
+    if (engine::Files::Exists(file)) {
+        const std::optional<std::filesystem::path> aside = engine::Files::MoveAside(file, "replaced");
+        if (!aside) {
+            std::cerr << "Cannot keep the current record aside; nothing restored\n";
+            return kExitFailed;
+        }
+        std::cout << "The current record was kept as " << aside->string() << "\n";
+    }
+    if (!engine::Files::WriteAllTextAtomic(file, *text))
+        return kExitFailed;
+    std::cout << "Restored " << copy.string() << " as " << file.string() << "\n";
+    return kExitOk;
 }
 
 // The map screen's reset: the file goes, the record takes its starting values (saved at the next save).
@@ -132,14 +231,18 @@ int RunProgram(int argc, char** argv) {
     play->add_option("--level", playOptions.level, "Level index in the catalogue")->required();
     play->add_option("--mode", modeName, "Difficulty mode")
         ->check(CLI::IsMember({"free", "normal", "hard1", "hard2"}));
-    play->add_option("--max-minutes", playOptions.maxMinutes,
-                     "Stop a level that has not ended after this much game time")
-        ->check(CLI::PositiveNumber);
-    play->add_option("--summary", summaryFile, "Write the run's outcome as JSON to this file");
+    double maxMinutes = 0;
+    CLI::Option* maxMinutesOption =
+        play->add_option("--max-minutes", maxMinutes,
+                         "Stop a level that has not ended after this much game time (default 30, free play 3)")
+            ->check(FiniteMinutes());
+    play->add_option("--summary", summaryFile, "Write the run's outcome as JSON to this file")
+        ->check(WritableFile());
     std::string pilot = "auto";
     play->add_option("--pilot", pilot, "Who steers: the autopilot, or nobody (the monster walks straight)")
         ->check(CLI::IsMember({"auto", "none"}));
-    play->add_option("--input", playOptions.inputFile, "Timed touches, buttons, axis and keys (JSON lines); no autopilot")
+    std::filesystem::path inputFile;
+    play->add_option("--input", inputFile, "Timed touches, buttons, axis and keys (JSON lines); no autopilot")
         ->check(CLI::ExistingFile);
     bool noPowers = false;
     play->add_flag("--no-powers", noPowers, "The bot never fires rage or fire breath");
@@ -158,6 +261,11 @@ int RunProgram(int argc, char** argv) {
     addSessionOptions(show, false);
     CLI::App* reset = save->add_subcommand("reset", "Delete the save file and return to the starting values");
     addSessionOptions(reset, true);
+    CLI::App* restore =
+        save->add_subcommand("restore", "Check a kept copy of the save record and put it back");
+    std::filesystem::path restoreFile;
+    restore->add_option("file", restoreFile, "The kept copy, such as state.damaged-1.json")->required();
+    addSessionOptions(restore, false);
 
     CLI::App* validate = app.add_subcommand("validate", "Check a content folder and print its errors");
     std::filesystem::path validateFolder;
@@ -166,16 +274,19 @@ int RunProgram(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        return app.exit(e) == 0 ? kExitOk : kExitUsage;  // --help is not a usage error
     }
     if (quiet)
         engine::Debug::SetStderrLevel(engine::LogLevel::Warning);
 
     // The simulated ad network: ads.json in the data folder, then the command line.
-    std::string adsError;
-    options.ads = ReadAdSettings(DataFolderOf(options), adsError);
-    if (!adsError.empty())
-        std::cerr << adsError << "\n";
+    std::vector<Marnivo::ContentError> adsErrors;
+    options.ads = ReadAdSettings(DataFolderOf(options), adsErrors);
+    for (const Marnivo::ContentError& error : adsErrors) std::cerr << Marnivo::ToString(error) << "\n";
+    if (!adsErrors.empty()) {
+        std::cerr << "ads.json in " << DataFolderOf(options).string()
+                  << " ignored: the ad network keeps its defaults\n";
+    }
     for (engine::SimulatedAdKindSettings* kind :
          {&options.ads.interstitial, &options.ads.banner, &options.ads.rewardedVideo}) {
         if (adsFill >= 0)
@@ -185,10 +296,18 @@ int RunProgram(int argc, char** argv) {
     }
     playOptions.mode = *Marnivo::LevelModeFromString(modeName);
     playOptions.powers = !noPowers;
-    options.scenes.autopilot = pilot == "auto" && playOptions.inputFile.empty();
+    if (maxMinutesOption->count() > 0)
+        playOptions.maxMinutes = maxMinutes;
+    options.scenes.autopilot = pilot == "auto" && inputFile.empty();
 
-    if (play->parsed())
+    if (play->parsed()) {
+        if (!inputFile.empty()) {
+            playOptions.input = ReadInputScript(inputFile);
+            if (!playOptions.input)
+                return kExitUsage;
+        }
         return Play(options, playOptions, summaryFile);
+    }
 
     if (start->parsed())
         return Start(options);
@@ -196,6 +315,8 @@ int RunProgram(int argc, char** argv) {
         return ShowSave(options);
     if (reset->parsed())
         return ResetSave(options);
+    if (restore->parsed())
+        return RestoreSave(options, restoreFile);
     if (validate->parsed())
         return Validate(validateFolder);
     return 0;

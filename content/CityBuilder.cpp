@@ -9,6 +9,7 @@
 #include "content/CityLayout.h"
 #include "content/CityLooks.h"
 #include "content/CityScenery.h"
+#include "content/EnemySpawnPoints.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/Collider.h"
@@ -210,7 +211,7 @@ void BuildCity(const GameContent& content, const Level& level, std::optional<int
         utilityBuilder.Build(layout.utilities[i], i, utilities);
     BuildScenery(city.scenery, layout, looks, engine::GameObject::Create("Scenery", root));
 
-    engine::GameObject::Create("EnemySpawnPoints");  // enemies' spawn points go under it
+    BuildEnemySpawnPoints(content.enemies, city, layout, looks);
     BuildBonusSpawner(content.bonuses);
 }
 

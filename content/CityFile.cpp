@@ -56,8 +56,9 @@ public:
         if (utilitiesClean_) CheckUtilityKinds(levels);
         if (!levelsClean_) return;
         for (const auto& [name, settings] : city_.levels) {
+            const std::string& levelName = name;  // clang 14 lambdas cannot capture a binding
             auto level =
-                std::find_if(levels.begin(), levels.end(), [&](const Level& l) { return l.name == name; });
+                std::find_if(levels.begin(), levels.end(), [&](const Level& l) { return l.name == levelName; });
             const std::string path = "levels." + name;
             if (level == levels.end()) {
                 reader_.Error(path, "no level named " + Quoted(name) + " in levels.json");
@@ -76,8 +77,9 @@ public:
 
     void CheckSounds(const std::vector<Sound>& sounds) {
         for (const auto& [path, name] : soundReferences_) {
+            const std::string& soundName = name;  // clang 14 lambdas cannot capture a binding
             const bool known =
-                std::any_of(sounds.begin(), sounds.end(), [&](const Sound& s) { return s.name == name; });
+                std::any_of(sounds.begin(), sounds.end(), [&](const Sound& s) { return s.name == soundName; });
             if (!known) reader_.Error(path, "no sound " + Quoted(name) + " in sounds.json");
         }
     }
@@ -95,19 +97,7 @@ private:
     bool Vector(ContentObject& fields, const char* key, engine::Vector3& out, Bound bound,
                 const char* axes = "x, y, z") {
         const ContentJson* list = fields.List(key);
-        if (!list) return false;
-        const std::string path = fields.PathOf(key);
-        if (list->size() != 3) {
-            reader_.Error(
-                path, std::string("expected 3 numbers (") + axes + "), got " + std::to_string(list->size()));
-            return false;
-        }
-        engine::Vector3 value{0, 0, 0};
-        bool read = true;
-        for (int axis = 0; axis < 3; ++axis)
-            read = reader_.Read((*list)[axis], ElementPath(path, axis), value[axis], bound) && read;
-        if (read) out = value;
-        return read;
+        return list && reader_.Read(*list, fields.PathOf(key), out, bound, axes);
     }
 
     void Colour(ContentObject& fields, const char* key, engine::Color& out) {

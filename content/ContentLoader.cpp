@@ -11,7 +11,9 @@
 #include "content/AnimatorControllerReader.h"
 #include "content/BonusesFile.h"
 #include "content/CityFile.h"
+#include "content/EnemiesFile.h"
 #include "content/ContentReader.h"
+#include "content/LootboxesFile.h"
 #include "content/Scenes.h"
 #include "game/core/UIPlace.h"
 #include "game/monster/PlayerCombat.h"
@@ -459,6 +461,8 @@ ContentLoadResult LoadContent(const std::filesystem::path& folder) {
         CheckMonsterSounds(content, result.errors);
     ReadCityFile(folder, result.errors, content);
     ReadBonusesFile(folder, result.errors, content);
+    ReadLootboxesFile(folder, result.errors, content);
+    ReadEnemiesFile(folder, result.errors, content);
     ReadMonsterAnimations(folder, result.errors, content);
     if (result.errors.empty())
         result.content = std::move(content);

@@ -26,8 +26,8 @@ struct ContentLoadResult {
     bool ok() const { return content.has_value() && errors.empty(); }
 };
 
-// Reads and checks game.json, monsters.json, levels.json, upgrades.json, sounds.json, city.json and
-// bonuses.json in `folder`.
+// Reads and checks game.json, monsters.json, levels.json, upgrades.json, sounds.json, city.json,
+// bonuses.json, lootboxes.json and enemies.json in `folder`.
 // Never throws: damaged or missing files come back as errors.
 ContentLoadResult LoadContent(const std::filesystem::path& folder);
 

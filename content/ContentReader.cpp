@@ -1,45 +1,14 @@
 #include "content/ContentReader.h"
 
+#include "engine/platform/JsonText.h"
+
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <limits>
 
 namespace Marnivo {
 
 namespace {
-
-// Where the parser stands, to name a duplicate key by its path.
-struct ParseFrame {
-    bool list = false;
-    size_t index = 0;  // of the element being read, in a list
-    std::string key;   // being read, in an object
-    std::set<std::string> keys;
-};
-
-std::string PathOfFrames(const std::vector<ParseFrame>& frames) {
-    std::string path;
-    for (const ParseFrame& frame : frames) {
-        if (frame.list) {
-            path = ElementPath(path, frame.index);
-        } else {
-            path += (path.empty() ? "" : ".") + frame.key;
-        }
-    }
-    return path;
-}
-
-void ElementRead(std::vector<ParseFrame>& frames) {
-    if (!frames.empty() && frames.back().list)
-        ++frames.back().index;
-}
-
-// nlohmann's text without its "[json.exception.parse_error.101] " prefix.
-std::string ParseErrorText(const std::exception& e) {
-    const std::string what = e.what();
-    const size_t prefixEnd = what.find("] ");
-    return prefixEnd == std::string::npos ? what : what.substr(prefixEnd + 2);
-}
 
 const char* BoundText(Bound bound) {
     switch (bound) {
@@ -77,8 +46,7 @@ std::string ElementPath(const std::string& path, size_t index) {
 }
 
 std::string Describe(const ContentJson& value) {
-    if (value.is_structured())
-        return value.type_name();
+    if (value.is_structured()) return value.type_name();
     return value.dump(-1, ' ', false, ContentJson::error_handler_t::replace);
 }
 
@@ -103,37 +71,10 @@ bool ContentReader::Open(const std::filesystem::path& folder) {
         return false;
     }
 
-    std::vector<ParseFrame> frames;
     std::vector<std::string> duplicates;
-    auto watch = [&](int, ContentJson::parse_event_t event, ContentJson& parsed) {
-        using Event = ContentJson::parse_event_t;
-        switch (event) {
-            case Event::object_start:
-                frames.emplace_back();
-                break;
-            case Event::array_start:
-                frames.emplace_back().list = true;
-                break;
-            case Event::key:
-                frames.back().key = parsed.get<std::string>();
-                if (!frames.back().keys.insert(frames.back().key).second)
-                    duplicates.push_back(PathOfFrames(frames));
-                break;
-            case Event::object_end:
-            case Event::array_end:
-                frames.pop_back();
-                ElementRead(frames);
-                break;
-            case Event::value:
-                ElementRead(frames);
-                break;
-        }
-        return true;
-    };
-    try {
-        root_ = ContentJson::parse(text, watch);
-    } catch (const ContentJson::parse_error& e) {
-        Error("", "not valid JSON: " + ParseErrorText(e));
+    std::string parseError;
+    if (!engine::ParseJson(text, root_, parseError, &duplicates)) {
+        Error("", "not valid JSON: " + parseError);
         return false;
     }
     for (std::string& path : duplicates) Error(std::move(path), "duplicate key");
@@ -145,29 +86,27 @@ bool ContentReader::Read(const ContentJson& value, const std::string& path, int3
         Error(path, "expected a whole number, got " + Describe(value));
         return false;
     }
-    const bool fits = value.is_number_unsigned()
-                          ? value.get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()}
-                          : value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                                value.get<int64_t>() <= std::numeric_limits<int32_t>::max();
-    if (!fits) {
+    const std::optional<int32_t> number = engine::Int32Of(value);
+    if (!number) {
         Error(path, "out of range, got " + Describe(value));
         return false;
     }
-    const auto number = static_cast<int32_t>(value.get<int64_t>());
-    if (!InBound(number, bound)) {
+    if (!InBound(*number, bound)) {
         Error(path, std::string(BoundText(bound)) + ", got " + Describe(value));
         return false;
     }
-    out = number;
+    out = *number;
     return true;
 }
 
-bool ContentReader::Read(const ContentJson& value, const std::string& path, float& out, Bound bound) {
+// Float and double fields alike: a number that is finite in the field's own type.
+template <class Number>
+bool ContentReader::ReadNumber(const ContentJson& value, const std::string& path, Number& out, Bound bound) {
     if (!value.is_number()) {
         Error(path, "expected a number, got " + Describe(value));
         return false;
     }
-    const auto number = static_cast<float>(value.get<double>());
+    const auto number = static_cast<Number>(value.get<double>());
     if (!std::isfinite(number)) {
         Error(path, "out of range, got " + Describe(value));
         return false;
@@ -180,6 +119,14 @@ bool ContentReader::Read(const ContentJson& value, const std::string& path, floa
     return true;
 }
 
+bool ContentReader::Read(const ContentJson& value, const std::string& path, float& out, Bound bound) {
+    return ReadNumber(value, path, out, bound);
+}
+
+bool ContentReader::Read(const ContentJson& value, const std::string& path, double& out, Bound bound) {
+    return ReadNumber(value, path, out, bound);
+}
+
 bool ContentReader::Read(const ContentJson& value, const std::string& path, bool& out) {
     if (!value.is_boolean()) {
         Error(path, "expected true or false, got " + Describe(value));
@@ -187,6 +134,20 @@ bool ContentReader::Read(const ContentJson& value, const std::string& path, bool
     }
     out = value.get<bool>();
     return true;
+}
+
+bool ContentReader::Read(const ContentJson& value, const std::string& path, engine::Vector3& out, Bound bound,
+                         const char* axes) {
+    if (!IsList(value, path)) return false;
+    if (value.size() != 3) {
+        Error(path, std::string("expected 3 numbers (") + axes + "), got " + std::to_string(value.size()));
+        return false;
+    }
+    engine::Vector3 read{0, 0, 0};
+    bool whole = true;
+    for (int axis = 0; axis < 3; ++axis) whole = Read(value[axis], ElementPath(path, axis), read[axis], bound) && whole;
+    if (whole) out = read;
+    return whole;
 }
 
 bool ContentReader::Read(const ContentJson& value, const std::string& path, std::string& out) {
@@ -203,23 +164,20 @@ bool ContentReader::Read(const ContentJson& value, const std::string& path, std:
 }
 
 bool ContentReader::IsList(const ContentJson& value, const std::string& path) {
-    if (value.is_array())
-        return true;
+    if (value.is_array()) return true;
     Error(path, "expected a list, got " + Describe(value));
     return false;
 }
 
 bool ContentReader::IsObject(const ContentJson& value, const std::string& path) {
-    if (value.is_object())
-        return true;
+    if (value.is_object()) return true;
     Error(path, "expected an object, got " + Describe(value));
     return false;
 }
 
 ContentObject::ContentObject(ContentReader& reader, const ContentJson& value, std::string path)
     : reader_(reader), path_(std::move(path)) {
-    if (reader_.IsObject(value, path_))
-        object_ = &value;
+    if (reader_.IsObject(value, path_)) object_ = &value;
 }
 
 std::string ContentObject::PathOf(std::string_view key) const {
@@ -231,8 +189,7 @@ bool ContentObject::Has(const char* key) const {
 }
 
 const ContentJson* ContentObject::Get(const char* key) {
-    if (!object_)
-        return nullptr;
+    if (!object_) return nullptr;
     known_.insert(key);
     auto it = object_->find(key);
     if (it == object_->end()) {
@@ -248,11 +205,9 @@ const ContentJson* ContentObject::List(const char* key) {
 }
 
 void ContentObject::Finish() {
-    if (!object_)
-        return;
+    if (!object_) return;
     for (const auto& [key, value] : object_->items()) {
-        if (!known_.contains(key))
-            reader_.Error(PathOf(key), "unknown key");
+        if (!known_.contains(key)) reader_.Error(PathOf(key), "unknown key");
     }
 }
 

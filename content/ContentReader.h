@@ -24,8 +24,8 @@ class ContentReader {
 public:
     ContentReader(std::string file, std::vector<ContentError>& errors);
 
-    // Parses the file in `folder`; false (with an error) when it is missing, not JSON or not an object.
-    // Duplicate keys, which JSON would silently collapse, are errors too.
+    // Parses the file in `folder`; false (with an error) when it is missing, not JSON (nesting too deep
+    // included) or not an object. Duplicate keys, which JSON would silently collapse, are errors too.
     bool Open(const std::filesystem::path& folder);
     const ContentJson& root() const { return root_; }
     const std::string& file() const { return file_; }
@@ -34,12 +34,19 @@ public:
 
     bool Read(const ContentJson& value, const std::string& path, int32_t& out, Bound bound = Bound::any);
     bool Read(const ContentJson& value, const std::string& path, float& out, Bound bound = Bound::any);
+    bool Read(const ContentJson& value, const std::string& path, double& out, Bound bound = Bound::any);
     bool Read(const ContentJson& value, const std::string& path, bool& out);
     bool Read(const ContentJson& value, const std::string& path, std::string& out);  // non-empty text
+    // Three numbers in a list, such as a position or an RGB colour; `axes` names them in the error.
+    bool Read(const ContentJson& value, const std::string& path, engine::Vector3& out, Bound bound = Bound::any,
+              const char* axes = "x, y, z");
     bool IsList(const ContentJson& value, const std::string& path);
     bool IsObject(const ContentJson& value, const std::string& path);
 
 private:
+    template <class Number>
+    bool ReadNumber(const ContentJson& value, const std::string& path, Number& out, Bound bound);
+
     std::string file_;
     std::vector<ContentError>& errors_;
     ContentJson root_;

@@ -6,6 +6,8 @@
 
 #include "content/BonusSettingsData.h"
 #include "content/CityParameters.h"
+#include "content/LootboxSettingsData.h"
+#include "content/EnemyParameters.h"
 #include "engine/animation/AnimatorController.h"
 #include "game/core/Level.h"
 #include "game/core/MonsterSettings.h"
@@ -31,6 +33,8 @@ struct GameContent : UpgradeTables {
 
     CityParameters city;                     // how each level's city is generated
     std::vector<BonusSettingsData> bonuses;  // what crashes drop, in drop order
+    LootboxSettingsData lootboxes;           // what drops from the sky, and where
+    EnemyParameters enemies;                 // the enemy kinds and where they appear
 
     engine::AnimatorControllerPtr monsterAnimations;  // the monster's state machine
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/RewardWindows.h"
 #include "content/UiObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -10,14 +11,17 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/core/LevelTaskType.h"
+#include "game/core/SaveRecord.h"
+#include "game/ui/hud/BuildingsCounterWidget.h"
+#include "game/ui/hud/UIControlsTutor.h"
 #include "game/ui/hud/UIIngameController.h"
 #include "game/ui/hud/UIInfoLabel.h"
+#include "game/ui/hud/UILevelTaskText.h"
 #include "game/ui/hud/UIToastLabel.h"
-#include "game/ui/windows/UIIngameOpenLootbox.h"
-#include "game/ui/windows/UIIngameRevive.h"
+#include "game/ui/hud/UITextTaskTrigger.h"
 #include "game/ui/windows/UIIngameShop.h"
 #include "game/ui/windows/UIIngameWin.h"
-#include "game/ui/windows/UINoVideo.h"
 #include "game/ui/windows/UITabSelectorWidget.h"
 
 namespace Marnivo {
@@ -95,6 +99,7 @@ UIIngameController* BuildLevelHud(engine::GameObject* canvas, engine::GameObject
     hud->fpsCounter = Label("FramerateCounter", hudObject)->gameObject();
     hud->leftButton = SteeringButton("LeftButton", hudObject);
     hud->rightButton = SteeringButton("RightButton", hudObject);
+    UiObject("ControlsTutor", hudObject)->AddComponent<UIControlsTutor>();  // the first play's steering hint
     hud->lootboxButton = UiObject("LootboxButton", hudObject)->AddComponent<engine::Button>();
 
     hud->uiShop = Shop(canvas);
@@ -103,37 +108,111 @@ UIIngameController* BuildLevelHud(engine::GameObject* canvas, engine::GameObject
     toast->rageImage = UiObject("RageImage", toast->gameObject())->AddComponent<engine::Image>();
     toast->firebreathImage = UiObject("FirebreathImage", toast->gameObject())->AddComponent<engine::Image>();
     hud->windowCollect = toast;
-    hud->windowWatchAD = HiddenWindow<UIWindowWatchReward>("WindowWatchAD", canvas);
-    hud->windowNoVideo = HiddenWindow<UINoVideo>("WindowNoVideo", canvas);
     auto* info = HiddenWindow<UIInfoLabel>("WindowInfo", canvas);
     info->infoText = Label("InfoText", info->gameObject());
     hud->windowInfo = info;
-    hud->uiRevive = HiddenWindow<UIIngameRevive>("WindowRevive", canvas);
-    hud->lootboxUI = HiddenWindow<UIIngameOpenLootbox>("WindowLootbox", canvas);
+    BuildRewardWindows(hud, canvas);
 
     // The buttons' bindings.
     engine::Ref<UIIngameController> hub(hud);
-    hud->rageButton->onClick.Add([hub] {
+    hud->rageButton->onClick.Bind([hub] {
         if (hub) hub->OnRageButtonClick();
     });
-    hud->fireBreathButton->onClick.Add([hub] {
+    hud->fireBreathButton->onClick.Bind([hub] {
         if (hub) hub->OnFireBreathButtonClick();
     });
     auto* left = hud->leftButton->GetComponent<engine::Button>();
-    left->onPointerDown.Add([hub] {
+    left->onPointerDown.Bind([hub] {
         if (hub) hub->OnLeftButtonDown();
     });
-    left->onPointerUp.Add([hub] {
+    left->onPointerUp.Bind([hub] {
         if (hub) hub->OnLeftButtonUp();
     });
     auto* right = hud->rightButton->GetComponent<engine::Button>();
-    right->onPointerDown.Add([hub] {
+    right->onPointerDown.Bind([hub] {
         if (hub) hub->OnRightButtonDown();
     });
-    right->onPointerUp.Add([hub] {
+    right->onPointerUp.Bind([hub] {
         if (hub) hub->OnRightButtonUp();
     });
     return hud;
+}
+
+namespace {
+
+// A counter blinks once when its task is counted, then rests.
+engine::AnimatorControllerPtr CounterAnimations() {
+    static const auto controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->name = "TaskCounter";
+        engine::AnimatorState blink{"Blink", 0.4f};
+        engine::AnimatorStateTransition rest{"Idle"};
+        rest.hasExitTime = true;
+        blink.transitions = {rest};
+        made->layers.push_back({"Base Layer", {{"Idle", 1.0f}, blink}, "Idle"});
+        return engine::AnimatorControllerPtr(made);
+    }();
+    return controller;
+}
+
+// A task line comes in, stays to be read, and at the end of each stay asks for the next one.
+engine::AnimatorControllerPtr TaskLineAnimations() {
+    static const auto controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->name = "TaskLine";
+        engine::AnimatorState show{"TextTaskNew_Show", 0.5f};
+        engine::AnimatorStateTransition shown{"TextTask_Stay"};
+        shown.hasExitTime = true;
+        show.transitions = {shown};
+        engine::AnimatorState stay{"TextTask_Stay", 4.0f};
+        engine::AnimationEvent nextTask;
+        nextTask.normalizedTime = 1.0f;
+        nextTask.functionName = "OnTriggerOn";
+        stay.events = {nextTask};
+        made->layers.push_back({"Base Layer", {show, stay}, "TextTaskNew_Show"});
+        return engine::AnimatorControllerPtr(made);
+    }();
+    return controller;
+}
+
+BuildingsCounterWidget* TaskCounter(int slot, engine::GameObject* parent) {
+    engine::GameObject* object = UiObject(("Counter" + std::to_string(slot)).c_str(), parent);
+    auto* counter = object->AddComponent<BuildingsCounterWidget>();
+    counter->imgTask = UiObject("Icon", object)->AddComponent<engine::Image>();
+    counter->raizedCounter = Label("Count", object, "0/0");
+    counter->imgStar = UiObject("Star", object);
+    counter->imgStar->AddComponent<engine::Image>()->sprite =
+        std::make_shared<const engine::Sprite>(engine::Sprite{"IcoTaskStar"});
+    counter->anim = object->AddComponent<engine::Animator>();
+    counter->anim->SetController(CounterAnimations());
+    return counter;
+}
+
+// One icon per task type, named after it; an empty slot has none.
+std::vector<engine::SpritePtr> TaskIcons() {
+    std::vector<engine::SpritePtr> icons(kLevelTaskTypeCount);
+    for (int32_t type = 1; type < kLevelTaskTypeCount; ++type) {
+        icons[type] = std::make_shared<const engine::Sprite>(
+            engine::Sprite{std::string("IcoTask") + ToString(static_cast<LevelTaskType>(type))});
+    }
+    return icons;
+}
+
+}  // namespace
+
+UILevelTaskText* BuildTaskDisplay(engine::GameObject* safeArea) {
+    engine::GameObject* object = UiObject("TaskDisplay", safeArea);
+    auto* display = object->AddComponent<UILevelTaskText>();
+    display->txt = Label("Headline", object);
+    engine::GameObject* counters = UiObject("Counters", object);
+    for (int slot = 0; slot < kStarSlots; ++slot) display->counters.push_back(TaskCounter(slot, counters));
+    display->taskImages = TaskIcons();
+
+    engine::GameObject* line = UiObject("TaskLine", object);
+    display->tasksText = line->AddComponent<engine::Text>();
+    line->AddComponent<engine::Animator>()->SetController(TaskLineAnimations());
+    line->AddComponent<UITextTaskTrigger>()->levelTaskUI = display;
+    return display;
 }
 
 }  // namespace Marnivo

@@ -1,5 +1,7 @@
 #include "content/CityBuilder.h"
+#include "content/EndWindows.h"
 #include "content/LevelHud.h"
+#include "content/LootboxDrops.h"
 #include "content/MonsterPrefab.h"
 #include "content/SceneBuilders.h"
 #include "content/UiObject.h"
@@ -33,13 +35,6 @@ engine::AnimatorControllerPtr TimerAnimations() {
     return controller;
 }
 
-template <class Window>
-Window* MakeWindow(const char* name, engine::GameObject* canvas) {
-    engine::GameObject* object = UiObject(name, canvas);
-    object->SetActive(false);  // windows wait, hidden, until something opens them
-    return object->AddComponent<Window>();
-}
-
 }  // namespace
 
 void BuildLevelScene(const GameContent& content, const Level& level, const SceneOptions& options) {
@@ -60,16 +55,14 @@ void BuildLevelScene(const GameContent& content, const Level& level, const Scene
     label->AddComponent<engine::Text>();
     auto* timer = label->AddComponent<UITimerController>();
 
-    engine::GameObject* taskText = UiObject("TaskText", safeArea);
-    taskText->AddComponent<engine::Text>();
-    timer->uiLevelTask = taskText->AddComponent<UILevelTaskText>();
-    timer->uiIngameWin = MakeWindow<UIIngameWin>("WindowWin", canvas);
-    timer->uiIngameLose = MakeWindow<UIIngameLose>("WindowLose", canvas);
-
+    timer->uiLevelTask = BuildTaskDisplay(safeArea);
     UIIngameController* hud = BuildLevelHud(canvas, safeArea);
-    hud->uiIngameWin = timer->uiIngameWin;
+    const LevelEndWindows endWindows = BuildEndWindows(canvas, hud->gameObject(), timer->uiLevelTask.get());
+    timer->uiIngameWin = hud->uiIngameWin = endWindows.result;
+    timer->uiIngameLose = endWindows.lose;
     BuildMonsters(content, hud, options.autopilot);
     BuildCity(content, level, options.buildingCount);
+    BuildLootboxSpawner(content.lootboxes, level);
 }
 
 }  // namespace Marnivo

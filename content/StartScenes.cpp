@@ -1,4 +1,6 @@
 #include "content/SceneBuilders.h"
+#include "content/SettingsPanel.h"
+#include "content/UiObject.h"
 #include "engine/core/GameObject.h"
 #include "game/core/AdsSetupScreen.h"
 #include "game/core/ConsentScreen.h"
@@ -19,9 +21,9 @@ void BuildAdsSetupScene() {
     engine::GameObject::Create("AdsSetup")->AddComponent<AdsSetupScreen>();
 }
 
-// The map screen comes with the map's own work; until then it is an empty scene to land in.
+// The map screen comes with the map's own work; until then it holds only the settings.
 void BuildMapScene() {
-    engine::GameObject::Create("MapScreen");
+    BuildSettingsPanel(UiObject("MapScreen", nullptr));
 }
 
 }  // namespace Marnivo

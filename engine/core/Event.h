@@ -4,13 +4,53 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
-struct Subscription {
-    uint64_t id = 0;
-    explicit operator bool() const { return id != 0; }
+// A handler's place in an event, held by whoever added it: destroying it (or assigning another to it)
+// removes the handler. It only watches the event's list, so it is safe to outlive the event.
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(Subscription&& other) noexcept
+        : list_(std::move(other.list_)), id_(std::exchange(other.id_, 0)) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Cancel();
+            list_ = std::move(other.list_);
+            id_ = std::exchange(other.id_, 0);
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Cancel(); }
+
+    // Whether it still holds a handler of a living event.
+    explicit operator bool() const { return id_ != 0 && !list_.expired(); }
+
+    // Removes the handler now; nothing happens if it is gone already.
+    void Cancel() {
+        if (const std::shared_ptr<List> list = list_.lock()) list->Remove(id_);
+        list_.reset();
+        id_ = 0;
+    }
+
+    // What an event's handler list offers its subscriptions.
+    struct List {
+        virtual ~List() = default;
+        virtual void Remove(uint64_t id) = 0;
+    };
+
+private:
+    template <class... Args>
+    friend class Event;
+    Subscription(std::weak_ptr<List> list, uint64_t id) : list_(std::move(list)), id_(id) {}
+
+    std::weak_ptr<List> list_;
+    uint64_t id_ = 0;
 };
 
 // Multicast event. A handler may add or remove handlers (itself included) while the event is raised:
@@ -20,25 +60,26 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Subscription Add(Handler handler) {
-        const uint64_t id = ++lastId_;
-        handlers_.push_back({id, std::make_shared<Handler>(std::move(handler))});
-        return Subscription{id};
-    }
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
 
-    void Remove(Subscription subscription) {
-        handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(),
-                                       [&](const Entry& e) { return e.id == subscription.id; }),
-                        handlers_.end());
+    // The handler stays until the returned subscription is destroyed or removed.
+    [[nodiscard]] Subscription Add(Handler handler) {
+        return Subscription(handlers_, handlers_->Append(std::move(handler)));
     }
+    // For as long as the event itself: a binding made with a scene, whose handler holds only weak refs.
+    void Bind(Handler handler) { handlers_->Append(std::move(handler)); }
+    void Remove(Subscription& subscription) { subscription.Cancel(); }
 
-    bool HasListeners() const { return !handlers_.empty(); }
-    void Clear() { handlers_.clear(); }
+    bool HasListeners() const { return !handlers_->entries.empty(); }
+    void Clear() { handlers_->entries.clear(); }
 
     void Invoke(Args... args) {
-        const std::vector<Entry> snapshot = handlers_;
+        const std::shared_ptr<Handlers> handlers = handlers_;  // a handler may end the event's owner
+        const std::vector<Entry> snapshot = handlers->entries;
         for (const Entry& entry : snapshot) {
-            if (Contains(entry.id))
+            if (handlers->Contains(entry.id))
                 (*entry.handler)(args...);
         }
     }
@@ -49,12 +90,23 @@ private:
         std::shared_ptr<Handler> handler;  // shared so a handler removing itself stays alive until it returns
     };
 
-    bool Contains(uint64_t id) const {
-        return std::any_of(handlers_.begin(), handlers_.end(), [&](const Entry& e) { return e.id == id; });
-    }
+    struct Handlers final : Subscription::List {
+        uint64_t Append(Handler handler) {
+            entries.push_back({++lastId, std::make_shared<Handler>(std::move(handler))});
+            return lastId;
+        }
+        void Remove(uint64_t id) override {
+            std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+        }
+        bool Contains(uint64_t id) const {
+            return std::any_of(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+        }
 
-    std::vector<Entry> handlers_;
-    uint64_t lastId_ = 0;
+        std::vector<Entry> entries;
+        uint64_t lastId = 0;
+    };
+
+    std::shared_ptr<Handlers> handlers_ = std::make_shared<Handlers>();
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ Runtime::Runtime(RuntimeOptions options)
     current = this;
     StaticReset::RunAll();
     EnsureFolder(dataFolder_);
+    Files::RemoveLeftoverTemporaries(dataFolder_);
     settings_ = std::make_unique<Settings>(dataFolder_ / "settings.json");
     analytics_ = options.analytics
                      ? options.analytics

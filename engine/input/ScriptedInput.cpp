@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 
@@ -28,6 +29,8 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;  // clang 14 does not deduce aggregates by itself
 
 const char* ToString(ScriptedInput::ButtonAction action) {
     switch (action) {
@@ -80,7 +83,8 @@ public:
 
     // Fails on any field outside `allowed`.
     void OnlyFields(std::initializer_list<const char*> allowed) {
-        for (const auto& [field, value] : line_.items()) {
+        for (const auto& item : line_.items()) {
+            const std::string& field = item.key();  // not a binding: clang 14 lambdas cannot capture one
             if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return field == a; }))
                 Fail("unknown field '" + field + "'");
         }
@@ -275,8 +279,10 @@ std::unique_ptr<ScriptedInput> ScriptedInput::FromText(std::string_view text,
         start = end + 1;
         ++lineNumber;
         if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
-        const Json parsed = Json::parse(line, nullptr, false);
-        const std::string error = parsed.is_discarded() ? "not valid JSON" : ReadLine(parsed, *script);
+        Json parsed;
+        std::string parseError;
+        const std::string error =
+            !ParseJson(line, parsed, parseError) ? "not valid JSON" : ReadLine(parsed, *script);
         if (!error.empty()) {
             errors.push_back("line " + std::to_string(lineNumber) + ": " + error);
             failed = true;

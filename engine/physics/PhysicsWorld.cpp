@@ -563,9 +563,24 @@ std::vector<ContactPair> PhysicsWorld::CollectTouching() const {
     return touching;
 }
 
+// Who hears of a contact on one side: every Behaviour on the volume's object, and on its body's
+// object when that is another.
+struct PhysicsWorld::Side {
+    ObjectId collider;
+    ObjectId rigidbody;
+    std::vector<ObjectId> listeners;
+};
+
+// Both sides are taken before either hears of the contact: a reaction may switch its own volume off
+// (a utility crashes at the monster's touch), and that must not keep the other side from hearing.
 void PhysicsWorld::Deliver(const ContactPair& pair, bool begin) {
-    DeliverTo(pair.first, pair.second, pair, begin);
-    DeliverTo(pair.second, pair.first, pair, begin);
+    const Collider* first = SwitchedOn(pair.first);
+    const Collider* second = SwitchedOn(pair.second);
+    if (!first || !second) return;  // switched off by a reaction to an earlier pair of this step
+    const Side a = SideOf(*first);
+    const Side b = SideOf(*second);
+    Tell(a, b, pair, begin);
+    Tell(b, a, pair, begin);
 }
 
 Collider* PhysicsWorld::SwitchedOn(ObjectId id) {
@@ -573,20 +588,23 @@ Collider* PhysicsWorld::SwitchedOn(ObjectId id) {
     return collider && collider->handle_ && collider->handle_->role != Role::None ? collider : nullptr;
 }
 
-// Every Behaviour on the volume's object, and on its body's object when that is another; each call
-// first checks that both sides are still there and switched on, since a reaction may end either.
-void PhysicsWorld::DeliverTo(ObjectId self, ObjectId other, const ContactPair& pair, bool begin) {
-    const Collider* own = SwitchedOn(self);
-    if (!own || !SwitchedOn(other)) return;
-    std::vector<ObjectId> receivers = BehavioursOf(*own->gameObject());
-    if (const PhysicsBody* body = own->handle_->body;
-        body && body->rigidbody->gameObject() != own->gameObject()) {
-        const std::vector<ObjectId> more = BehavioursOf(*body->rigidbody->gameObject());
-        receivers.insert(receivers.end(), more.begin(), more.end());
+PhysicsWorld::Side PhysicsWorld::SideOf(const Collider& collider) {
+    Side side{collider.id(), {}, BehavioursOf(*collider.gameObject())};
+    if (const PhysicsBody* body = collider.handle_->body) {
+        side.rigidbody = body->rigidbody->id();
+        if (body->rigidbody->gameObject() != collider.gameObject()) {
+            const std::vector<ObjectId> more = BehavioursOf(*body->rigidbody->gameObject());
+            side.listeners.insert(side.listeners.end(), more.begin(), more.end());
+        }
     }
-    for (ObjectId id : receivers) {
-        Collider* theirs = SwitchedOn(other);
-        if (!SwitchedOn(self) || !theirs) return;
+    return side;
+}
+
+// Only what is destroyed outright stops the telling; handles are resolved anew for every listener.
+void PhysicsWorld::Tell(const Side& self, const Side& other, const ContactPair& pair, bool begin) {
+    for (ObjectId id : self.listeners) {
+        auto* theirs = static_cast<Collider*>(Object::Resolve(other.collider));
+        if (!theirs || !Object::Resolve(self.collider)) return;
         auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
         if (!behaviour) continue;
         if (pair.trigger) {
@@ -598,7 +616,7 @@ void PhysicsWorld::DeliverTo(ObjectId self, ObjectId other, const ContactPair& p
         }
         Collision collision;
         collision.collider = theirs;
-        collision.rigidbody = theirs->handle_->body ? theirs->handle_->body->rigidbody : nullptr;
+        collision.rigidbody = static_cast<Rigidbody*>(Object::Resolve(other.rigidbody));
         collision.gameObject = theirs->gameObject();
         collision.point = pair.point;
         if (begin)

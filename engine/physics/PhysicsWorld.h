@@ -25,7 +25,9 @@ struct PhysicsVolume;
 // lifecycle; each fixed step it follows the Transforms that code moved, simulates, writes the dynamic
 // bodies back and then tells contacts and triggers that began or ended. A contact begins when two
 // volumes touch (a point at or inside the surface) and ends once they are more than 1 cm apart, so a
-// resting or pushed body does not end and begin again whenever the solver nudges it clear.
+// resting or pushed body does not end and begin again whenever the solver nudges it clear. Each is
+// told to both sides in handle order, the second side even when the first one's reaction switched
+// either volume off.
 //
 // Sleeping: bodies left alone may fall asleep (debris at rest costs nothing); a body whose Transform
 // code has moved, or that has been kinematic, never sleeps again, and neither do the volumes that
@@ -78,8 +80,10 @@ private:
 
     void WriteBack();
     std::vector<ContactPair> CollectTouching() const;
+    struct Side;
     void Deliver(const ContactPair& pair, bool begin);
-    void DeliverTo(ObjectId self, ObjectId other, const ContactPair& pair, bool begin);
+    static Side SideOf(const Collider& collider);
+    static void Tell(const Side& self, const Side& other, const ContactPair& pair, bool begin);
 
     // Records first: they must outlive the Bullet world, whose destructor still reads its objects.
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;

@@ -47,12 +47,20 @@ std::string ToJsonLine(const AnalyticsEvent& event) {
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
+// A kill or a full disk mid-write leaves a fragment without its newline; the next event must not be
+// glued to it.
+bool EndsTorn(int fd) {
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    char last = '\n';
+    return size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n';
+}
+
 // One write() per line with O_APPEND, so a line is never split by another writer of the same file.
 // Returns 0 or the errno of the failure.
-int AppendLine(const std::filesystem::path& file, const std::string& line) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno;
+int AppendLine(const std::filesystem::path& file, std::string line) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    if (EndsTorn(fd)) line.insert(line.begin(), '\n');
     ssize_t written;
     do {
         written = ::write(fd, line.data(), line.size());
@@ -63,8 +71,7 @@ int AppendLine(const std::filesystem::path& file, const std::string& line) {
     } else if (static_cast<size_t>(written) != line.size()) {
         error = ENOSPC;
     }
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
     return error;
 }
 
@@ -80,8 +87,7 @@ JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path file) : fil
 
 void JsonLinesAnalyticsSink::Send(const AnalyticsEvent& event) {
     const int error = AppendLine(file_, ToJsonLine(event));
-    if (error == 0 || failureLogged_)
-        return;
+    if (error == 0 || failureLogged_) return;
     failureLogged_ = true;
     Debug::LogError("Could not write analytics to " + file_.string() + ": " +
                     std::generic_category().message(error));

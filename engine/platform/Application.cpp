@@ -29,4 +29,8 @@ void Application::OpenURL(const std::string& url) {
     Debug::Log("Open URL: " + url);
 }
 
+void Application::OpenStorePage() {
+    OpenURL("market://details?id=" + identifier());
+}
+
 }  // namespace engine

@@ -15,6 +15,8 @@ public:
     static std::string identifier();   // the store identifier of the game
     // Opens a page of the store; headless, the request is logged.
     static void OpenURL(const std::string& url);
+    // Opens this application's own page in the platform's store.
+    static void OpenStorePage();
 };
 
 }  // namespace engine

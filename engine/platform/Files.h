@@ -24,8 +24,14 @@ bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text
 // True when the file no longer exists afterwards (also when it never did).
 bool Delete(const std::filesystem::path& path);
 
-// Copies the file beside itself as "<stem>.<tag>-<N><ext>" with the first free N (1, 2, ...), so that
-// a damaged file can be looked at later; never overwrites. Returns the copy's path, nullopt on failure.
-std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& file, std::string_view tag);
+// Renames whatever stands at the path beside itself as "<stem>.<tag>-<N><ext>" with the first free N
+// (1, 2, ...), so that a damaged file can be looked at later. Needs no read access, so it also keeps a
+// file that cannot be opened; never replaces anything. Returns the new path, nullopt (logged) on failure.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view tag);
+
+// Removes what WriteAllTextAtomic leaves behind when the process dies mid-save: files in `folder` whose
+// names have exactly the form of its temporary files and that were last written before this process
+// started (newer ones may belong to a save in progress). Returns how many were removed.
+int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
 }  // namespace engine::Files

@@ -1,10 +1,10 @@
 #include "engine/platform/Settings.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonText.h"
 
 namespace engine {
 
@@ -14,20 +14,27 @@ struct Settings::Values {
 };
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)), values_(std::make_unique<Values>()) {
-    if (!Files::Exists(file_))
-        return;
+    if (!Files::Exists(file_)) return;
     const std::optional<std::string> text = Files::ReadAllText(file_);
     if (!text) {
         Debug::LogError("Could not read settings file " + file_.string());
+        KeepDamagedFile();
         return;
     }
-    nlohmann::ordered_json loaded = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (loaded.is_discarded() || !loaded.is_object()) {
-        Debug::LogWarning("Settings file damaged: " + file_.string());
-        Files::KeepCopy(file_, "damaged");
+    nlohmann::ordered_json loaded;
+    std::string error = "not a JSON object";
+    if (!ParseJson(*text, loaded, error) || !loaded.is_object()) {
+        Debug::LogWarning("Settings file damaged: " + file_.string() + ": " + error);
+        KeepDamagedFile();
         return;
     }
     values_->object = std::move(loaded);
+}
+
+// Renaming needs no read access, so even a file that cannot be opened is kept for later; one that
+// cannot be moved either is never saved over.
+void Settings::KeepDamagedFile() {
+    if (!Files::MoveAside(file_, "damaged")) saveBlocked_ = true;
 }
 
 Settings::~Settings() = default;
@@ -36,19 +43,8 @@ Settings& Settings::operator=(Settings&&) noexcept = default;
 
 int32_t Settings::GetInt(const std::string& key, int32_t defaultValue) const {
     const auto found = values_->object.find(key);
-    if (found == values_->object.end())
-        return defaultValue;
-    constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
-    constexpr int64_t highest = std::numeric_limits<int32_t>::max();
-    if (found->is_number_unsigned()) {
-        const uint64_t value = found->get<uint64_t>();
-        return value <= static_cast<uint64_t>(highest) ? static_cast<int32_t>(value) : defaultValue;
-    }
-    if (found->is_number_integer()) {
-        const int64_t value = found->get<int64_t>();
-        return value >= lowest && value <= highest ? static_cast<int32_t>(value) : defaultValue;
-    }
-    return defaultValue;
+    if (found == values_->object.end()) return defaultValue;
+    return Int32Of(*found).value_or(defaultValue);
 }
 
 void Settings::SetInt(const std::string& key, int32_t value) {
@@ -57,8 +53,7 @@ void Settings::SetInt(const std::string& key, int32_t value) {
 
 std::string Settings::GetString(const std::string& key, const std::string& defaultValue) const {
     const auto found = values_->object.find(key);
-    if (found == values_->object.end() || !found->is_string())
-        return defaultValue;
+    if (found == values_->object.end() || !found->is_string()) return defaultValue;
     return found->get<std::string>();
 }
 
@@ -75,6 +70,10 @@ void Settings::DeleteKey(const std::string& key) {
 }
 
 bool Settings::Save() {
+    if (saveBlocked_) {
+        Debug::LogError("Not saving settings: " + file_.string() + " could not be read or moved aside");
+        return false;
+    }
     // Invalid UTF-8 in a stored string is replaced rather than failing the whole save.
     const std::string text =
         values_->object.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

@@ -11,8 +11,9 @@ namespace engine {
 // of string keys to int or string values. Setters change memory only; Save() writes the file.
 class Settings {
 public:
-    // Loads the file. A missing file gives empty settings; a damaged one is logged, kept as a copy
-    // beside it for later inspection, and read as empty.
+    // Loads the file. A missing file gives empty settings; a damaged or unreadable one is logged, moved
+    // aside as "settings.damaged-N.json" for later inspection, and read as empty. If it cannot even be
+    // moved, Save() refuses to write over it.
     explicit Settings(std::filesystem::path file);
     ~Settings();
     // A moved-from Settings may only be assigned to or destroyed.
@@ -34,8 +35,11 @@ public:
 private:
     struct Values;
 
+    void KeepDamagedFile();
+
     std::filesystem::path file_;
     std::unique_ptr<Values> values_;
+    bool saveBlocked_ = false;
 };
 
 }  // namespace engine

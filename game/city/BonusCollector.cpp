@@ -66,7 +66,7 @@ void BonusCollector::CollectBonus() {
 
 void BonusCollector::Grant() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->Play("CoinCollected");
-    if (PersistentDataManager* record = PersistentDataManager::Instance()) record->coinCount += 1;
+    if (PersistentDataManager* record = PersistentDataManager::Instance()) AddToCount(record->coinCount, 1);
     LevelDataClass::radCollected += 1;
     if (LevelManager* levels = LevelManager::Instance()) levels->OnCrashed(LevelTaskType::Radiation);
     if (m_PlayerColliderScript) m_PlayerColliderScript->UpdateCoins();

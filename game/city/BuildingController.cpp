@@ -76,6 +76,8 @@ bool BuildingController::IsLowBuilding() const {
 }
 
 void BuildingController::HandleUpdate(float hitAmount, const engine::Vector3& gVector) {
+    // A building crashes once: a fallen one still listed by the monster (fire, rage sweep) is left be.
+    if (!IsAlive()) return;
     hitPoints -= hitAmount;
     Play("Building_Crash" + std::to_string(engine::Random::Range(0, 2)));
     if (lights) lights->SetActive(false);  // a hit puts the lights out for good

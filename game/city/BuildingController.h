@@ -29,6 +29,7 @@ public:
     bool IsAlive() const;
     // Low buildings take the short attacks; the threshold depends on the selected monster.
     bool IsLowBuilding() const;
+    // One hit; a building that has fallen takes no more (it crashes once).
     void HandleUpdate(float hitAmount, const engine::Vector3& gVector = engine::Vectors::zero);
     void SpawnBonuses();
 

@@ -7,7 +7,8 @@ namespace Marnivo {
 
 void FirebreathBonusCollector::Grant() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->Play("RageCollected");
-    if (PersistentDataManager* record = PersistentDataManager::Instance()) record->firebreathCount += 1;
+    if (PersistentDataManager* record = PersistentDataManager::Instance())
+        AddToCount(record->firebreathCount, 1);
     AnnounceCharge(false);
 }
 

@@ -7,7 +7,7 @@ namespace Marnivo {
 
 void RageBonusCollector::Grant() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->Play("RageCollected");
-    if (PersistentDataManager* record = PersistentDataManager::Instance()) record->rageCount += 1;
+    if (PersistentDataManager* record = PersistentDataManager::Instance()) AddToCount(record->rageCount, 1);
     AnnounceCharge(true);
 }
 

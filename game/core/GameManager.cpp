@@ -44,7 +44,7 @@ void GameManager::Start() {
     PersistentDataManager* record = PersistentDataManager::Instance();
     if (record && !record->version_2_0_0) {
         if (record->timesLaunched > 1)
-            record->coinCount += 5000;
+            AddToCount(record->coinCount, 5000);
         record->version_2_0_0 = true;
         record->Save();
     }

@@ -99,15 +99,10 @@ void LevelManager::LoadMenu() {
 void LevelManager::CalculateEnemies() {
     LevelDataClass::enemiesCount = 0;
     LevelDataClass::enemiesDestroyed = 0;
-    const LevelModeEnum mode = LevelDataClass::levelMode;
-    const bool night = GetCurrentLevel().dayTime == DayNightTime::Night;
+    // The points count by the very rule by which they spawn, so every counted enemy can appear.
     if (engine::GameObject* points = engine::GameObject::Find("EnemySpawnPoints")) {
         for (EnemySpawnPoint* point : points->GetComponentsInChildren<EnemySpawnPoint>()) {
-            const bool modeAllows = (point->activeNormal && mode == LevelModeEnum::normal) ||
-                                    (point->activeHM1 && mode == LevelModeEnum::hard1) ||
-                                    mode == LevelModeEnum::hard2;
-            const bool timeAllows = night ? point->activeNight : point->activeDay;
-            if (modeAllows && timeAllows)
+            if (point->isOkToSpawn())
                 LevelDataClass::enemiesCount += 1;
         }
     }

@@ -7,8 +7,10 @@ namespace Marnivo {
 
 engine::Ref<MonsterSelector> MonsterSelector::instance;
 
+// The level shows the selected monster from its first frame, whether or not anyone asks for it.
 void MonsterSelector::Awake() {
     instance = this;
+    UpdateActivePlayer();
 }
 
 engine::GameObject* MonsterSelector::Player() {

@@ -29,8 +29,7 @@ PersistentDataManager* PersistentDataManager::Instance() {
 }
 
 void PersistentDataManager::Awake() {
-    if (!ClaimSingleInstance(instance, this, "PersistentDataManager"))
-        return;
+    if (!ClaimSingleInstance(instance, this, "PersistentDataManager")) return;
     fileName_ = (engine::Application::persistentDataPath() / "state.json").string();
     Load();
     FillInitialData();
@@ -41,38 +40,47 @@ bool PersistentDataManager::IsDataSaved() const {
 }
 
 void PersistentDataManager::Save() {
-    engine::Files::WriteAllTextAtomic(fileName_, WriteSaveRecord(*this));
+    if (saveBlocked_) {
+        engine::Debug::LogError("Not saving: " + fileName_ + " could not be read or moved aside");
+        saveFailed_ = true;
+        return;
+    }
+    if (!engine::Files::WriteAllTextAtomic(fileName_, WriteSaveRecord(*this))) saveFailed_ = true;
 }
 
 void PersistentDataManager::Load() {
-    if (!IsDataSaved())
-        return;
+    if (!IsDataSaved()) return;
     const std::optional<std::string> text = engine::Files::ReadAllText(fileName_);
+    std::string error;
     if (!text) {
         engine::Debug::LogError("Persistent data missing");
         KeepDamagedFile();
-    } else if (!text->empty()) {
-        std::string error;
-        if (!ReadSaveRecord(*text, *this, error)) {
-            engine::Debug::LogError("Persistent data corrupted");
-            engine::Debug::LogError("state.json: " + error);
-            KeepDamagedFile();
-        }
+    } else if (text->empty() || !ReadSaveRecord(*text, *this, error)) {
+        engine::Debug::LogError("Persistent data corrupted");
+        engine::Debug::LogError("state.json: " + (text->empty() ? std::string("empty") : error));
+        KeepDamagedFile();
     }
     RepairOutOfRangeValues();
 }
 
-// The damaged file still counts as a save, so the version step will overwrite it: keep a copy first.
-void PersistentDataManager::KeepDamagedFile() const {
-    if (auto copy = engine::Files::KeepCopy(fileName_, "damaged")) {
-        engine::Debug::LogWarning("The damaged save file was kept as " + copy->string());
+// The next save would replace the damaged file, so it goes aside first, by renaming: that needs no
+// read access, so even a file that cannot be opened is kept. Should that fail too, this run never
+// writes over it.
+void PersistentDataManager::KeepDamagedFile() {
+    damagedOnLoad_ = true;
+    if (auto kept = engine::Files::MoveAside(fileName_, "damaged")) {
+        engine::Debug::LogWarning("The damaged save file was kept as " + kept->string() +
+                                  "; starting from a fresh record");
+        return;
     }
+    saveBlocked_ = true;
+    engine::Debug::LogError("The damaged save file " + fileName_ +
+                            " could not be kept aside; it will not be saved over in this run");
 }
 
 void PersistentDataManager::RepairOutOfRangeValues() {
     auto atLeastZero = [](int32_t& value, const char* name) {
-        if (value >= 0)
-            return;
+        if (value >= 0) return;
         engine::Debug::LogWarning(std::string("state.json: ") + name + " was " + std::to_string(value) +
                                   ", now 0");
         value = 0;
@@ -114,8 +122,9 @@ void PersistentDataManager::FillInitialData() {
     levelData.resize(levels.size());  // new entries are locked, with five empty star slots per mode
     persistentMonsterData.resize(gameManager->monsterData.size());
 
-    if (IsDataSaved()) {
-        timesLaunched += 1;
+    // A damaged file that could not be moved aside still stands there, but holds no record to go on.
+    if (IsDataSaved() && !damagedOnLoad_) {
+        AddToCount(timesLaunched, 1);
     } else {
         rageCount = levelManager->initialRageCount;
         firebreathCount = levelManager->initialFirebreathCount;
@@ -137,8 +146,7 @@ void PersistentDataManager::FillInitialData() {
 }
 
 void PersistentDataManager::ResetSavedData() {
-    if (IsDataSaved())
-        engine::Files::Delete(fileName_);
+    if (IsDataSaved()) engine::Files::Delete(fileName_);
 }
 
 int32_t PersistentDataManager::GetStarsCount() const {
@@ -156,7 +164,9 @@ int32_t PersistentDataManager::GetStarsCount() const {
 bool PersistentDataManager::MayShowRateUs() const {
     const auto unlockedMonsters = std::count_if(persistentMonsterData.begin(), persistentMonsterData.end(),
                                                 [](const PersistentMonsterData& m) { return m.unlocked; });
-    return unlockedMonsters >= 2 && GetStarsCount() >= 10 * askedRateUsCount + 15 && !askedRateUs;
+    // In 64 bits: a count read from disk may be near the int32 limit.
+    const int64_t starsNeeded = 10 * int64_t{askedRateUsCount} + 15;
+    return unlockedMonsters >= 2 && GetStarsCount() >= starsNeeded && !askedRateUs;
 }
 
 bool PersistentDataManager::FirstPlayMode() const {

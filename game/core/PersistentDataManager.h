@@ -18,6 +18,8 @@ public:
 
     // Writes the whole record to state.json, atomically: on failure the old file and the record stay.
     void Save();
+    // Whether any save of this run failed (or was refused, to protect a file that could not be read).
+    bool SaveFailed() const { return saveFailed_; }
     void Load();
     void FillInitialData();
     void ResetSavedData();
@@ -30,10 +32,13 @@ public:
     const std::string& fileName() const { return fileName_; }
 
 private:
-    void KeepDamagedFile() const;
+    void KeepDamagedFile();
     void RepairOutOfRangeValues();
 
     std::string fileName_;
+    bool damagedOnLoad_ = false;  // the file at start-up held no usable record
+    bool saveBlocked_ = false;    // a damaged file that could not be moved aside is not to be overwritten
+    bool saveFailed_ = false;
 };
 
 }  // namespace Marnivo

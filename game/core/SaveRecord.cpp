@@ -1,5 +1,8 @@
 #include "game/core/SaveRecord.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Marnivo {
 
 const char* ToString(Controls controls) {
@@ -16,6 +19,12 @@ const char* ToString(Controls controls) {
 
 bool IsValidControls(int32_t value) {
     return value >= 0 && value <= 2;
+}
+
+void AddToCount(int32_t& count, int32_t amount) {
+    constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
+    constexpr int64_t highest = std::numeric_limits<int32_t>::max();
+    count = static_cast<int32_t>(std::clamp(int64_t{count} + amount, lowest, highest));
 }
 
 bool StarFlag(const std::vector<bool>& stars, size_t slot) {

@@ -14,6 +14,10 @@ bool IsValidControls(int32_t value);
 
 inline constexpr int kStarSlots = 5;
 
+// Adds to a stored count (currency, charges, launches): counts come from disk and may already be near
+// the int32 limit, so the sum stops at the limits instead of wrapping.
+void AddToCount(int32_t& count, int32_t amount);
+
 // Progress of one level; index = level index in the catalogue.
 struct PersistentLevelData {
     bool unlocked = false;

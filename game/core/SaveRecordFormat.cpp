@@ -1,9 +1,9 @@
 #include "game/core/SaveRecordFormat.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/platform/JsonText.h"
 #include "game/core/SaveRecord.h"
 
 namespace Marnivo {
@@ -38,49 +38,38 @@ Json LevelJson(const PersistentLevelData& level) {
 
 void Read(const Json& json, const char* key, const std::string& path, bool& field) {
     auto it = json.find(key);
-    if (it == json.end())
-        return;
-    if (!it->is_boolean())
-        WrongType(path + key, "true or false");
+    if (it == json.end()) return;
+    if (!it->is_boolean()) WrongType(path + key, "true or false");
     field = it->get<bool>();
 }
 
 void Read(const Json& json, const char* key, const std::string& path, int32_t& field) {
     auto it = json.find(key);
-    if (it == json.end())
-        return;
-    if (!it->is_number_integer())
-        WrongType(path + key, "a whole number");
-    const auto value = it->get<int64_t>();
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
-        WrongType(path + key, "a 32-bit whole number");
-    }
-    field = static_cast<int32_t>(value);
+    if (it == json.end()) return;
+    if (!it->is_number_integer()) WrongType(path + key, "a whole number");
+    const std::optional<int32_t> value = engine::Int32Of(*it);
+    if (!value) WrongType(path + key, "a 32-bit whole number");
+    field = *value;
 }
 
 void Read(const Json& json, const char* key, const std::string& path, std::string& field) {
     auto it = json.find(key);
-    if (it == json.end())
-        return;
+    if (it == json.end()) return;
     if (it->is_null()) {
         field.clear();
         return;
     }
-    if (!it->is_string())
-        WrongType(path + key, "text");
+    if (!it->is_string()) WrongType(path + key, "text");
     field = it->get<std::string>();
 }
 
 void Read(const Json& json, const char* key, const std::string& path, std::vector<bool>& field) {
     auto it = json.find(key);
-    if (it == json.end())
-        return;
-    if (!it->is_array())
-        WrongType(path + key, "a list of true or false");
+    if (it == json.end()) return;
+    if (!it->is_array()) WrongType(path + key, "a list of true or false");
     std::vector<bool> stars;
     for (const Json& flag : *it) {
-        if (!flag.is_boolean())
-            WrongType(path + key, "a list of true or false");
+        if (!flag.is_boolean()) WrongType(path + key, "a list of true or false");
         stars.push_back(flag.get<bool>());
     }
     field = std::move(stars);
@@ -88,33 +77,27 @@ void Read(const Json& json, const char* key, const std::string& path, std::vecto
 
 const Json* Object(const Json& json, const char* key, const std::string& path) {
     auto it = json.find(key);
-    if (it == json.end())
-        return nullptr;
-    if (!it->is_object())
-        WrongType(path + key, "an object");
+    if (it == json.end()) return nullptr;
+    if (!it->is_object()) WrongType(path + key, "an object");
     return &*it;
 }
 
 const Json* Array(const Json& json, const char* key) {
     auto it = json.find(key);
-    if (it == json.end())
-        return nullptr;
-    if (!it->is_array())
-        WrongType(key, "a list");
+    if (it == json.end()) return nullptr;
+    if (!it->is_array()) WrongType(key, "a list");
     return &*it;
 }
 
 void CheckElement(const Json& element, const std::string& path) {
-    if (!element.is_object())
-        WrongType(path.substr(0, path.size() - 1), "an object");  // path ends in '.'
+    if (!element.is_object()) WrongType(path.substr(0, path.size() - 1), "an object");  // path ends in '.'
 }
 
 // A list replaces the one in memory; its entries start from their defaults, as a fresh entry would.
 // A star list absent from an entry gets its five empty slots.
 void ReadLevels(const Json& root, std::vector<PersistentLevelData>& levels) {
     const Json* list = Array(root, "levelData");
-    if (!list)
-        return;
+    if (!list) return;
     std::vector<PersistentLevelData> read;
     for (size_t i = 0; i < list->size(); ++i) {
         const std::string path = "levelData[" + std::to_string(i) + "].";
@@ -136,8 +119,7 @@ void ReadLevels(const Json& root, std::vector<PersistentLevelData>& levels) {
 
 void ReadMonsters(const Json& root, std::vector<PersistentMonsterData>& monsters) {
     const Json* list = Array(root, "persistentMonsterData");
-    if (!list)
-        return;
+    if (!list) return;
     std::vector<PersistentMonsterData> read;
     for (size_t i = 0; i < list->size(); ++i) {
         const std::string path = "persistentMonsterData[" + std::to_string(i) + "].";
@@ -151,8 +133,7 @@ void ReadMonsters(const Json& root, std::vector<PersistentMonsterData>& monsters
 
 void ReadStats(const Json& root, PersistentVorganStats& stats) {
     const Json* json = Object(root, "vorganStats", "");
-    if (!json)
-        return;
+    if (!json) return;
     const std::string path = "vorganStats.";
     Read(*json, "magnetLevel", path, stats.magnetLevel);
     Read(*json, "speedLevel", path, stats.speedLevel);
@@ -165,8 +146,7 @@ void ReadStats(const Json& root, PersistentVorganStats& stats) {
 
 void ReadDailyReward(const Json& root, DailyRewardStruct& daily) {
     const Json* json = Object(root, "dailyReward", "");
-    if (!json)
-        return;
+    if (!json) return;
     const std::string path = "dailyReward.";
     Read(*json, "lastRewardClaimedTime", path, daily.lastRewardClaimedTime);
     Read(*json, "rewardsInRow", path, daily.rewardsInRow);
@@ -212,9 +192,10 @@ std::string WriteSaveRecord(const SaveRecord& record) {
 }
 
 bool ReadSaveRecord(std::string_view text, SaveRecord& record, std::string& error) {
-    const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
-        error = "not JSON";
+    Json root;
+    std::string parseError;
+    if (!engine::ParseJson(text, root, parseError)) {
+        error = "not JSON: " + parseError;
         return false;
     }
     if (!root.is_object()) {

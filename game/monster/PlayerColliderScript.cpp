@@ -305,7 +305,7 @@ void PlayerColliderScript::OnAttackFinish(int) {
 }
 
 void PlayerColliderScript::HandleRageCollision(BuildingController* buildingController) {
-    if (!buildingController) return;
+    if (!buildingController || !buildingController->IsAlive()) return;
     buildingController->HandleUpdate(kRageHit, engine::Vectors::zero);
     AddScore(buildingController->scoreValue);
 }

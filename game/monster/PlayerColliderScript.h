@@ -60,6 +60,7 @@ public:
     void ApplyRandomAttackType(BuildingController* controller);
     void DelayAttackFinish(int attack, float delay);
     void OnAttackFinish(int attack);
+    // A rage or fire hit on a standing building, scored on every hit; a fallen one gives nothing.
     void HandleRageCollision(BuildingController* buildingController);
 
 private:

@@ -77,6 +77,11 @@ TEST(ContentLoaderTest, EachDamageIsReportedOnceWithFileAndPath) {
         {"not JSON",
          [](auto& f) { f.Write("sounds.json", "{\"sounds\": [\n  {\"name\": }"); },
          {"sounds.json", "", "not valid JSON: parse error at line 2, column"}},
+        {"nested too deep",
+         [](auto& f) {
+             f.Write("sounds.json", "{\"sounds\": " + std::string(300, '[') + std::string(300, ']') + "}");
+         },
+         {"sounds.json", "", "not valid JSON: nested deeper than 256 levels"}},
         {"not an object",
          [](auto& f) { f.Write("game.json", "[1, 2]"); },
          {"game.json", "", "expected an object, got array"}},

@@ -24,10 +24,11 @@ protected:
         scenes.Register("A", [] { GameObject::Create("inA"); });
         scenes.Register(
             "B", [] { GameObject::Create("inB"); }, 1.0f);
-        scenes.sceneLoaded.Add([this](const std::string& name) { entered.push_back(name); });
+        sceneNames = scenes.sceneLoaded.Add([this](const std::string& name) { entered.push_back(name); });
     }
     testing_support::TestWorld world;
     std::vector<std::string> entered;
+    engine::Subscription sceneNames;
 };
 
 TEST_F(SceneTest, LoadingReplacesTheSceneButKeepsPersistentObjects) {

@@ -170,9 +170,9 @@ TEST_F(InputTest, ScriptedButtonsAreReachedByObjectName) {
     };
     auto makeButton = [](const char* name, Counts& counts) {
         auto* button = GameObject::Create(name)->AddComponent<Button>();
-        button->onClick.Add([&] { ++counts.clicks; });
-        button->onPointerDown.Add([&] { ++counts.downs; });
-        button->onPointerUp.Add([&] { ++counts.ups; });
+        button->onClick.Bind([&] { ++counts.clicks; });
+        button->onPointerDown.Bind([&] { ++counts.downs; });
+        button->onPointerUp.Bind([&] { ++counts.ups; });
         return button;
     };
     Counts rage, left, hidden, locked;

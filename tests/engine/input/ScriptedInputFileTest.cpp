@@ -23,7 +23,7 @@ TEST(ScriptedInputFileTest, PlaysAFileAsWritten) {
                           "{\"t\":3,\"button\":\"RageButton\",\"action\":\"click\"}\n"
                           "{\"t\":3.5,\"touch\":\"end\",\"finger\":0}\n");
     int clicks = 0;
-    GameObject::Create("RageButton")->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
+    GameObject::Create("RageButton")->AddComponent<Button>()->onClick.Bind([&] { ++clicks; });
 
     std::vector<std::string> errors;
     auto script = ScriptedInput::FromFile(world.ownFolder / "session.jsonl", errors);

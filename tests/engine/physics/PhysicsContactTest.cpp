@@ -212,23 +212,35 @@ TEST_F(PhysicsContactTest, DestroyingEitherSideMidContactSendsNothingFurther) {
     }
 }
 
-// Switches the other side's volume off as soon as it is touched.
-class SwitchOtherOff : public Behaviour {
+// Switches a volume off at the touch: its own, as a utility crashing does, or the other side's.
+class SwitchOffAtTouch : public Behaviour {
 public:
-    int enters = 0;
+    bool own = true;
     void OnCollisionEnter(const Collision& collision) override {
-        ++enters;
-        collision.collider->SetEnabled(false);
+        (own ? GetComponent<Collider>() : collision.collider)->SetEnabled(false);
     }
 };
 
-TEST_F(PhysicsContactTest, AReactionThatSwitchesTheOtherSideOffStopsDeliveryToIt) {
-    auto* groundReaction =
-        physics_scene::MakeBox("ground", {0, -0.5f, 0}, {4, 1, 4})->AddComponent<SwitchOtherOff>();
-    auto* ballReaction = physics_scene::MakeBall("ball", {0, 1, 0}, 0.5f)->AddComponent<SwitchOtherOff>();
-    world.Run(1);
-    // Whichever side hears first switches the other off before it hears anything.
-    EXPECT_EQ(groundReaction->enters + ballReaction->enters, 1);
+TEST_F(PhysicsContactTest, BothSidesHearOfAContactWhateverTheFirstReactionSwitchesOff) {
+    struct Case {
+        const char* reacting;  // the ground is made first and hears first
+        bool own;
+    };
+    for (const Case c : {Case{"ground", true}, Case{"ground", false}, Case{"ball", true}, Case{"ball", false}}) {
+        SCOPED_TRACE(std::string(c.reacting) + (c.own ? " switches itself off" : " switches the other off"));
+        GameObject* ground = physics_scene::MakeBox("ground", {0, -0.5f, 0}, {4, 1, 4});
+        GameObject* ball = physics_scene::MakeBall("ball", {0, 1, 0}, 0.5f);
+        // The reaction comes before the log on its object, so its own side's later listeners hear too.
+        (std::string(c.reacting) == "ground" ? ground : ball)->AddComponent<SwitchOffAtTouch>()->own = c.own;
+        auto* groundLog = ground->AddComponent<ContactLog>();
+        auto* ballLog = ball->AddComponent<ContactLog>();
+        world.Run(1);
+        EXPECT_EQ(groundLog->events, Events{"CollisionEnter ball"});
+        EXPECT_EQ(ballLog->events, Events{"CollisionEnter ground"});
+        Destroy(ground);
+        Destroy(ball);
+        world.Frame();
+    }
 }
 
 }  // namespace

@@ -62,5 +62,28 @@ TEST(AnalyticsTest, MemorySinkAnswersWhatWasSent) {
     EXPECT_EQ(end.Find("missing"), nullptr);
 }
 
+TEST(AnalyticsTest, JsonLinesSinkEndsATornLastLineBeforeAppending) {
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"{\"event\":\"earlier\",\"params\":{}}\n", "{\"event\":\"earlier\",\"params\":{}}\n"},
+        {"{\"event\":\"cut off", "{\"event\":\"cut off\n"},  // killed mid-write
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        testing_support::TempFolder folder;
+        folder.Write("analytics.jsonl", c.before);
+        JsonLinesAnalyticsSink sink(folder / "analytics.jsonl");
+        sink.Send({"app_start", {}});
+        sink.Send({"app_start", {}});
+        EXPECT_EQ(folder.Read("analytics.jsonl"), std::string(c.after) +
+                                                      "{\"event\":\"app_start\",\"params\":{}}\n"
+                                                      "{\"event\":\"app_start\",\"params\":{}}\n");
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/platform/Files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "engine/core/Debug.h"
 #include "support/TempFolder.h"
@@ -67,27 +70,61 @@ TEST(FilesTest, DeleteIsTrueOnceTheFileIsGone) {
     EXPECT_TRUE(Files::Delete(folder / "state.json"));
 }
 
-TEST(FilesTest, KeepCopyTakesTheFirstFreeNumberAndNeverOverwrites) {
+TEST(FilesTest, MoveAsideTakesTheFirstFreeNumberAndNeverReplaces) {
     testing_support::TempFolder folder;
     folder.Write("state.json", "damaged one");
     folder.Write("state.damaged-2.json", "kept earlier");
 
-    EXPECT_EQ(Files::KeepCopy(folder / "state.json", "damaged"), folder / "state.damaged-1.json");
+    EXPECT_EQ(Files::MoveAside(folder / "state.json", "damaged"), folder / "state.damaged-1.json");
     folder.Write("state.json", "damaged two");
-    EXPECT_EQ(Files::KeepCopy(folder / "state.json", "damaged"), folder / "state.damaged-3.json");
+    EXPECT_EQ(Files::MoveAside(folder / "state.json", "damaged"), folder / "state.damaged-3.json");
 
-    EXPECT_EQ(folder.Read("state.json"), "damaged two");
+    EXPECT_FALSE(Files::Exists(folder / "state.json"));
     EXPECT_EQ(folder.Read("state.damaged-1.json"), "damaged one");
     EXPECT_EQ(folder.Read("state.damaged-2.json"), "kept earlier");
     EXPECT_EQ(folder.Read("state.damaged-3.json"), "damaged two");
 }
 
-TEST(FilesTest, KeepCopyOfAMissingFileFails) {
+TEST(FilesTest, MoveAsideOfAMissingFileFails) {
     testing_support::TempFolder folder;
     LogCapture log;
-    EXPECT_EQ(Files::KeepCopy(folder / "missing.json", "damaged"), std::nullopt);
+    EXPECT_EQ(Files::MoveAside(folder / "missing.json", "damaged"), std::nullopt);
+    EXPECT_TRUE(log.Contains("Could not move aside file"));
     EXPECT_TRUE(log.Contains("missing.json"));
     EXPECT_EQ(folder.Names(), Names{});
+}
+
+TEST(FilesTest, MoveAsideKeepsEvenWhatCannotBeRead) {
+    testing_support::TempFolder folder;
+    std::filesystem::create_directories(folder / "state.json" / "inside");  // no read could copy this
+    EXPECT_EQ(Files::MoveAside(folder / "state.json", "damaged"), folder / "state.damaged-1.json");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "state.damaged-1.json" / "inside"));
+}
+
+TEST(FilesTest, LeftoverTemporariesOfDeadSavesGoAndEverythingElseStays) {
+    testing_support::TempFolder folder;
+    // 999999999 is above any process id the system hands out: that writer is gone.
+    const Names leftovers = {"state.json.tmp-999999999-0", "settings.json.tmp-999999999-17"};
+    const Names kept = {
+        "state.json",
+        "state.json.tmp-999999999-fresh",                        // not the saver's form
+        "notes.tmp-999999999-1.txt",                             // not the saver's form
+        ".tmp-999999999-1",                                      // no file name before the marker
+        "state.json.tmp-" + std::to_string(::getppid()) + "-0",  // its writer is still running
+    };
+    const auto beforeThisProcess = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const std::string& name : leftovers) folder.Write(name, "half a save");
+    for (const std::string& name : kept) folder.Write(name, "keep");
+    for (const std::string& name : leftovers)
+        std::filesystem::last_write_time(folder / name, beforeThisProcess);
+    for (const std::string& name : kept) std::filesystem::last_write_time(folder / name, beforeThisProcess);
+    folder.Write("state.json.tmp-999999999-1", "written after this process started");
+
+    EXPECT_EQ(Files::RemoveLeftoverTemporaries(folder.path()), 2);
+
+    Names expected = kept;
+    expected.insert("state.json.tmp-999999999-1");
+    EXPECT_EQ(folder.Names(), expected);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(SettingsTest, ValuesOfTheWrongKindReadAsTheDefaultAndSurviveSaving) {
               nlohmann::ordered_json::parse(text));
 }
 
-TEST(SettingsTest, DamagedFileStartsEmptyAndIsKeptAsACopy) {
+TEST(SettingsTest, DamagedFileStartsEmptyAndIsKeptAside) {
     for (const std::string damaged : {"", "{\"sound\":1", "[1,2]", "42", "\"text\"", "{\"a\":1} trailing"}) {
         SCOPED_TRACE(damaged);
         testing_support::TempFolder folder;
@@ -82,6 +82,21 @@ TEST(SettingsTest, DamagedFileStartsEmptyAndIsKeptAsACopy) {
     }
 }
 
+TEST(SettingsTest, UnreadableFileIsMovedAsideBeforeAnySaveCouldReplaceIt) {
+    testing_support::TempFolder folder;
+    const auto file = folder / "settings.json";
+    std::filesystem::create_directories(file /
+                                        "inside");  // exists, but no read gets through (not even root's)
+
+    LogCapture log;
+    Settings settings(file);
+    EXPECT_TRUE(log.Contains("Could not read settings file " + file.string()));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "settings.damaged-1.json" / "inside"));
+    settings.SetInt("sound", 1);
+    ASSERT_TRUE(settings.Save());
+    EXPECT_EQ(Settings(file).GetInt("sound"), 1);
+}
+
 TEST(SettingsTest, MissingFileIsEmptyAndQuiet) {
     testing_support::TempFolder folder;
     LogCapture log;
@@ -90,6 +105,24 @@ TEST(SettingsTest, MissingFileIsEmptyAndQuiet) {
     EXPECT_EQ(settings.GetInt("sound", 1), 1);
     EXPECT_TRUE(log.Empty());
     EXPECT_TRUE(folder.Names().empty());
+}
+
+// The settings store once crashed every start on this file: printing or copying it recursed too deep.
+TEST(SettingsTest, DeeplyNestedFileIsDamagedNotACrash) {
+    testing_support::TempFolder folder;
+    const auto file = folder / "settings.json";
+    const std::string deep =
+        R"({"result_gdpr":1,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    folder.Write("settings.json", deep);
+
+    LogCapture log;
+    Settings settings(file);
+    EXPECT_TRUE(log.Contains("Settings file damaged: " + file.string() + ": nested deeper than"));
+    EXPECT_EQ(settings.GetInt("result_gdpr"), 0);
+    settings.SetInt("result_gdpr", 1);
+    ASSERT_TRUE(settings.Save());
+    EXPECT_EQ(Settings(file).GetInt("result_gdpr"), 1);
+    EXPECT_EQ(folder.Read("settings.damaged-1.json"), deep);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(WidgetTest, SliderClampsIntoItsRangeAndReportsOnlyChanges) {
 
     auto* slider = GameObject::Create("bar")->AddComponent<Slider>();
     std::vector<float> reported;
-    slider->onValueChanged.Add([&](float value) { reported.push_back(value); });
+    slider->onValueChanged.Bind([&](float value) { reported.push_back(value); });
     slider->SetValue(0.5f);
     slider->SetValue(0.5f);
     slider->SetValue(2);
@@ -74,7 +74,7 @@ TEST_F(WidgetTest, ButtonClicksOnlyWhenUsable) {
         panel->AddComponent<CanvasGroup>()->interactable = c.groupInteractable;
         auto* button = GameObject::Create("button", panel)->AddComponent<Button>();
         int clicks = 0;
-        button->onClick.Add([&] { ++clicks; });
+        button->onClick.Bind([&] { ++clicks; });
         button->interactable = c.interactable;
         button->SetEnabled(c.enabled);
         button->gameObject()->SetActive(c.objectActive);
@@ -121,7 +121,7 @@ protected:
         for (Toggle*& toggle : toggles) {
             toggle = GameObject::Create("tab", group->gameObject())->AddComponent<Toggle>();
             toggle->SetGroup(group);
-            toggle->onValueChanged.Add([this, toggle](bool on) { changes.push_back({toggle, on}); });
+            toggle->onValueChanged.Bind([this, toggle](bool on) { changes.push_back({toggle, on}); });
         }
     }
     std::vector<bool> States() const { return {toggles[0]->isOn(), toggles[1]->isOn(), toggles[2]->isOn()}; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -174,6 +175,19 @@ TEST_F(CollectorTest, APowerChargeIsCountedShownToastedAndItsButtonBlinks) {
         EXPECT_FALSE(ref);
     }
     EXPECT_EQ(Plays("CoinCollected"), 0);
+}
+
+TEST_F(CollectorTest, APickupOnAFullCountStaysAtTheLimit) {
+    constexpr int32_t kFull = std::numeric_limits<int32_t>::max();
+    record->coinCount = record->rageCount = record->firebreathCount = kFull;
+    BonusCollector* bonuses[] = {Drop<BonusCollector>(BonusType::Radiation, {5, 0, 5}),
+                                 Drop<RageBonusCollector>(BonusType::Rage, {5, 0, 5}),
+                                 Drop<FirebreathBonusCollector>(BonusType::Firebreath, {5, 0, 5})};
+    world.Frame();
+    for (BonusCollector* bonus : bonuses) bonus->CollectBonus();
+    EXPECT_EQ(record->coinCount, kFull);
+    EXPECT_EQ(record->rageCount, kFull);
+    EXPECT_EQ(record->firebreathCount, kFull);
 }
 
 TEST_F(CollectorTest, AHeartGivesBackTheRefillUpToTheMonstersMaximum) {

@@ -109,6 +109,23 @@ TEST_F(BuildingTest, OneHitPointCrashesAtTheFirstHitAndEveryStageDownToZeroBreak
     EXPECT_TRUE(stages[0].debris);
 }
 
+TEST_F(BuildingTest, AFallenBuildingCrashesOnceWhateverHitsItAfter) {
+    BuildingController* building = MakeBuilding({0, 0, 0}, {0, -20}, 1);
+    building->destroySound = "Building_Destroy";
+    world.Frame();
+    building->HandleUpdate(1, {0, 0, 1});
+    ASSERT_FALSE(building->IsAlive());
+
+    building->HandleUpdate(10);  // a rage sweep or a laser reaching it after the fall
+    building->HandleUpdate(0.5f);
+    EXPECT_EQ(building->hitPoints, 0);
+    EXPECT_EQ(HitSounds(), 1);
+    EXPECT_EQ(Plays("Building_Destroy"), 1);
+    EXPECT_EQ(Stat(LevelTaskType::Buildings), 1);
+    EXPECT_EQ(*copies, 1);
+    EXPECT_TRUE(Intact(1));  // a deeper hit would have broken it
+}
+
 TEST_F(BuildingTest, StagesBreakOnceTheHitPointsReachTheirTriggerAndTheFirstHitPutsTheLightsOut) {
     LevelManager::Instance()->levels[0].dayTime = DayNightTime::Night;
     BuildingController* building = MakeBuilding({0, 0, 0}, {2, 1}, 3);

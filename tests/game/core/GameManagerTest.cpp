@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/core/World.h"
 #include "game/core/LevelDataClass.h"
 #include "game/core/MonsterSelector.h"
 #include "support/RootObject.h"
@@ -100,6 +101,29 @@ TEST_F(GameManagerTest, MissingManagersAreReported) {
     EXPECT_TRUE(
         log.Contains("PersistentDataManager not present in the scene. Please add GameManager object"));
     EXPECT_TRUE(log.Contains("SoundManager not present in the scene. Please add GameManager object"));
+}
+
+TEST_F(GameManagerTest, ALevelShowsTheSelectedMonsterFromItsFirstFrameUnasked) {
+    struct Case {
+        int32_t stored;
+        size_t shown;
+    };
+    for (const Case c : {Case{1, 1}, Case{2, 2}, Case{3, 0}, Case{-1, 0}}) {
+        SCOPED_TRACE(c.stored);
+        record().selectedMonster = c.stored;  // as read from disk, out of range included
+        engine::GameObject* selectorObject;
+        {
+            engine::World::BuildScope scope(engine::World::Current());  // as a scene is built
+            selectorObject = engine::GameObject::Create("Monsters");
+            selectorObject->AddComponent<MonsterSelector>();
+            for (int i = 0; i < 3; ++i)
+                engine::GameObject::Create("Monster" + std::to_string(i), selectorObject)->SetActive(false);
+        }
+        const std::vector<engine::GameObject*> children = selectorObject->children();
+        for (size_t i = 0; i < children.size(); ++i) EXPECT_EQ(children[i]->activeSelf(), i == c.shown) << i;
+        engine::Destroy(selectorObject);
+        world.Frame();
+    }
 }
 
 TEST_F(GameManagerTest, SelectorKeepsOnlyTheSelectedMonsterActive) {

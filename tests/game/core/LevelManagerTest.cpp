@@ -67,7 +67,7 @@ TEST_F(LevelManagerTest, OutOfRangeLevelsChangeNothing) {
 TEST_F(LevelManagerTest, CrashesCountOnlyWhileTimeIsLeft) {
     auto* timer = engine::GameObject::Create("Timer")->AddComponent<UITimerController>();
     int raised = 0;
-    LevelManager::onLevelStatsChanged.Add([&](std::vector<int32_t>& stats, LevelTaskType type) {
+    const engine::Subscription counted = LevelManager::onLevelStatsChanged.Add([&](std::vector<int32_t>& stats, LevelTaskType type) {
         EXPECT_EQ(&stats, &levels->stats);  // the live statistics, not a copy
         EXPECT_EQ(type, LevelTaskType::Cars);
         ++raised;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Files.h"
@@ -103,17 +106,23 @@ TEST_F(SaveRecordTest, OldFilesAndChangedCataloguesAreCompleted) {
     EXPECT_EQ(folder.Read("state.json").find("oldKey"), std::string::npos);
 }
 
-TEST_F(SaveRecordTest, DamagedFilesNeverStopTheGameAndAreKept) {
+TEST_F(SaveRecordTest, ADamagedFileIsKeptAsideAndTheGameStartsFresh) {
     struct Case {
         const char* name;
         std::string text;
     };
     const Case cases[] = {
+        {"empty", ""},
         {"truncated", R"({"coinCount":120,"rageCount":2,"levelData":[{"unlo)"},
         {"not JSON", "this is not a save file"},
         {"wrong types", R"({"coinCount":"lots","rageCount":2})"},
         {"not an object", "[1,2,3]"},
         {"wrong element", R"({"levelData":[5]})"},
+        // The JSON library reads the largest unsigned number as -1 when asked for a signed one.
+        {"beyond 64-bit signed", R"({"coinCount":18446744073709551615})"},
+        {"beyond 32 bits", R"({"rageCount":2147483648})"},
+        {"below 32 bits", R"({"rageCount":-2147483649})"},
+        {"nested too deep", R"({"dailyReward":)" + std::string(100000, '[') + std::string(100000, ']') + "}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,20 +133,60 @@ TEST_F(SaveRecordTest, DamagedFilesNeverStopTheGameAndAreKept) {
         EXPECT_TRUE(log.Contains("Persistent data corrupted"));
         EXPECT_EQ(own.Read("state.damaged-1.json"), c.text);
         EXPECT_TRUE(log.Contains("state.damaged-1.json"));
-        // Counted as an existing save: no fresh-record values, nothing half-applied.
-        EXPECT_EQ(launch.record().rageCount, 0);
-        EXPECT_EQ(launch.record().timesLaunched, 1);
-        EXPECT_EQ(launch.record().levelData.size(), 3u);
-        EXPECT_FALSE(launch.record().levelData[0].unlocked);
+        // The fresh record, playable: first level and first monster open, starting charges.
+        PersistentDataManager& record = launch.record();
+        EXPECT_EQ(record.rageCount, 1);
+        EXPECT_EQ(record.timesLaunched, 0);
+        ASSERT_EQ(record.levelData.size(), 3u);
+        EXPECT_TRUE(record.levelData[0].unlocked);
+        EXPECT_TRUE(record.persistentMonsterData[0].unlocked);
+        EXPECT_EQ(record.selectedMonster, 0);
+        EXPECT_NE(own.Read("state.json").find(R"("rageCount":1,)"),
+                  std::string::npos);  // the version step saved
+        EXPECT_FALSE(record.SaveFailed());
     }
 }
 
-TEST_F(SaveRecordTest, AnUnreadableFileIsReportedAsMissing) {
-    std::filesystem::create_directory(StateFile());  // exists, but cannot be read as a file
+TEST_F(SaveRecordTest, AnUnreadableFileIsMovedAsideBeforeAnythingSaves) {
+    // Exists, but cannot be read as a file (a folder stands in for a file that root could still read).
+    std::filesystem::create_directories(StateFile() / "progress");
     engine::LogCapture log;
     Launch launch(folder.path());
     EXPECT_TRUE(log.Contains("Persistent data missing"));
-    EXPECT_EQ(launch.record().timesLaunched, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "state.damaged-1.json" / "progress"));
+    EXPECT_TRUE(launch.record().levelData[0].unlocked);
+    EXPECT_TRUE(std::filesystem::is_regular_file(StateFile()));
+    EXPECT_FALSE(launch.record().SaveFailed());
+}
+
+TEST_F(SaveRecordTest, AFileThatCanNeitherBeReadNorMovedIsNeverSavedOver) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads and renames whatever the permissions say";
+    folder.Write("state.json", R"({"coinCount":900})");
+    namespace fs = std::filesystem;
+    fs::permissions(StateFile(), fs::perms::none);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    engine::LogCapture log;
+    {
+        Launch launch(folder.path());
+        EXPECT_TRUE(log.Contains("Persistent data missing"));
+        EXPECT_TRUE(log.Contains("Could not move aside file"));
+        EXPECT_TRUE(log.Contains("will not be saved over"));
+        launch.record().Save();
+        EXPECT_TRUE(launch.record().SaveFailed());
+    }
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    fs::permissions(StateFile(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(folder.Read("state.json"), R"({"coinCount":900})");
+}
+
+TEST_F(SaveRecordTest, StoredCountsStopAtTheLimitInsteadOfWrapping) {
+    // A record from an older version at the top of its balance gets the version bonus; the launch count
+    // is already at the limit.
+    folder.Write("state.json", R"({"coinCount":2147483000,"timesLaunched":2147483647})");
+    Launch launch(folder.path());
+    EXPECT_EQ(launch.record().coinCount, 2147483647);
+    EXPECT_EQ(launch.record().timesLaunched, 2147483647);
+    EXPECT_NE(folder.Read("state.json").find(R"("coinCount":2147483647,)"), std::string::npos);
 }
 
 TEST_F(SaveRecordTest, OutOfRangeValuesFromDiskStayInBounds) {
@@ -165,8 +214,7 @@ void GiveStars(PersistentDataManager& record, int stars) {
             for (size_t j = 0; j < list->size() && stars > 0; ++j, --stars) (*list)[j] = true;
         }
         for (bool* flag : {&level.enemyStarEarned, &level.enemyStarEarnedHM1, &level.enemyStarEarnedHM2}) {
-            if (stars > 0)
-                *flag = true, --stars;
+            if (stars > 0) *flag = true, --stars;
         }
     }
 }
@@ -188,8 +236,11 @@ TEST_F(SaveRecordTest, StarsRateUsAndFirstPlay) {
         int unlockedMonsters, stars, askedCount;
         bool asked, expected;
     };
-    const Case cases[] = {{1, 50, 0, false, false}, {2, 14, 0, false, false}, {2, 15, 0, false, true},
-                          {2, 34, 2, false, false}, {2, 35, 2, false, true},  {3, 50, 0, true, false}};
+    // 10 x count + 15 must not wrap around to a small threshold for a huge count read from disk.
+    const Case cases[] = {{1, 50, 0, false, false},         {2, 14, 0, false, false},
+                          {2, 15, 0, false, true},          {2, 34, 2, false, false},
+                          {2, 35, 2, false, true},          {3, 50, 0, true, false},
+                          {3, 50, 429496729, false, false}, {3, 50, 2147483647, false, false}};
     for (const Case& c : cases) {
         for (size_t i = 0; i < record.persistentMonsterData.size(); ++i) {
             record.persistentMonsterData[i].unlocked = static_cast<int>(i) < c.unlockedMonsters;
@@ -238,7 +289,9 @@ TEST_F(SaveRecordTest, AFailedSaveIsLoggedAndKeepsTheRecord) {
     std::filesystem::create_directories(StateFile() / "in-the-way");
     engine::LogCapture log;
     launch.record().coinCount = 5;
+    EXPECT_FALSE(launch.record().SaveFailed());
     launch.record().Save();
+    EXPECT_TRUE(launch.record().SaveFailed());
     EXPECT_TRUE(log.Contains("Could not write file"));
     EXPECT_TRUE(std::filesystem::is_directory(StateFile() / "in-the-way"));
     EXPECT_EQ(launch.record().coinCount, 5);

@@ -19,7 +19,7 @@ class SceneFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& scenes = world.runtime.scenes();
-        scenes.sceneLoaded.Add([this](const std::string& name) { entered.push_back(name); });
+        sceneNames = scenes.sceneLoaded.Add([this](const std::string& name) { entered.push_back(name); });
         for (const char* name : {"GDPR", "AdsSetup", "MenuMap", "Level0", "Level1"})
             scenes.Register(name, [] {});
         scenes.Register("LoadingScene", [this] { loader = BuildLoader(); });
@@ -41,6 +41,7 @@ protected:
     testing_support::TestWorld world;
     testing_support::RootData data;
     std::vector<std::string> entered;
+    engine::Subscription sceneNames;
     LevelLoader* loader = nullptr;
 };
 

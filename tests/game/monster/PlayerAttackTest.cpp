@@ -142,6 +142,23 @@ TEST_F(PlayerAttackTest, RageStartedDuringAnAttackFinishesItWithOneRageHitOnEach
     EXPECT_EQ(b->hitPoints, 20);
 }
 
+TEST_F(PlayerAttackTest, RageStartedAfterAListedBuildingFellToFireDoesNotCrashItAgain) {
+    BuildingController* a = scene.AddBuilding("A", 5, 30);
+    BuildingController* b = scene.AddBuilding("B", 30, 5);
+    scene.Touch(*a);
+    scene.Touch(*b);
+    scene.fireBreath->OnTriggerEnter(*a->GetComponent<engine::Collider>());
+    ASSERT_FALSE(a->IsAlive());
+    const int32_t crashes = LevelManager::Instance()->stats[static_cast<size_t>(LevelTaskType::Buildings)];
+    monster->GoRage();
+    scene.Run(0.02);
+    EXPECT_EQ(a->hitPoints, -5);
+    EXPECT_EQ(b->hitPoints, 20);
+    EXPECT_EQ(LevelManager::Instance()->stats[static_cast<size_t>(LevelTaskType::Buildings)], crashes);
+    EXPECT_EQ(monster->score(), 35);  // the fire's hit on A and the sweep's on B
+    EXPECT_FALSE(monster->isAttacking());
+}
+
 TEST_F(PlayerAttackTest, DuringRageEveryContactIsAnImmediateRageHit) {
     monster->GoRage();
     scene.Run(0.02);
@@ -173,6 +190,29 @@ TEST_F(PlayerAttackTest, UtilitiesScoreAtTheTouchAndOtherObjectsAreIgnored) {
     monster->OnCollisionEnter({nullptr, nullptr, tree, {}});
     EXPECT_FALSE(monster->isAttacking());
     EXPECT_EQ(monster->score(), 10);
+}
+
+// The monster's body and a car, made in either order: the side with the lower handle hears of the
+// touch first, and a car that crashes in its own reaction must not cost the monster the score.
+TEST(PlayerUtilityContactTest, AUtilityScoresWhetherItWasMadeBeforeOrAfterTheMonster) {
+    for (const bool utilityFirst : {true, false}) {
+        SCOPED_TRACE(utilityFirst ? "utility made first" : "utility made second");
+        testing_support::MonsterScene scene;
+        scene.MakeRoot();
+        UtilityController* car = utilityFirst ? scene.AddUtility("Car", 10) : nullptr;
+        scene.Build();
+        scene.monsterObject->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+        scene.monsterObject->AddComponent<engine::CapsuleCollider>();
+        if (!car) car = scene.AddUtility("Car", 10);
+        car->transform()->SetPosition({0, 0, -50});
+        scene.Run(scene.kFrame);  // the car's set-up, away from the monster
+
+        car->transform()->SetPosition(scene.Position() + engine::Vector3{0, 0, 0.5f});
+        const engine::Ref<engine::Collider> volume(car->GetComponent<engine::Collider>());
+        scene.Run(0.1);
+        EXPECT_FALSE(volume->enabled());  // crashed at the touch
+        EXPECT_EQ(scene.monster->score(), 10);
+    }
 }
 
 }  // namespace

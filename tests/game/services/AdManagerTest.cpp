@@ -244,8 +244,9 @@ TEST_P(AdManagerRewardTest, TheClosedEventCarriesTheFinishedFlag) {
     AdWorld game(ads);
     game.PastSetUp();
     std::vector<std::string> events;
-    AdManager::onRewardedVideoFinishedCallback.Add([&] { events.push_back("finished"); });
-    AdManager::onRewardedVideoClosedCallback.Add(
+    const engine::Subscription finished =
+        AdManager::onRewardedVideoFinishedCallback.Add([&] { events.push_back("finished"); });
+    const engine::Subscription closed = AdManager::onRewardedVideoClosedCallback.Add(
         [&](bool finished) { events.push_back(finished ? "closed finished" : "closed early"); });
     engine::LogCapture log;
 
@@ -278,9 +279,9 @@ TEST_F(AdManagerTest, HandlersAndEventsRunOnTheMainThread) {
     // Plain vectors without a lock: a handler off the main thread is a data race the sanitizer reports.
     std::vector<std::thread::id> eventThreads;
     std::vector<bool> closedFlags;
-    AdManager::onRewardedVideoFinishedCallback.Add(
+    const engine::Subscription finished = AdManager::onRewardedVideoFinishedCallback.Add(
         [&] { eventThreads.push_back(std::this_thread::get_id()); });
-    AdManager::onRewardedVideoClosedCallback.Add([&](bool finished) {
+    const engine::Subscription closed = AdManager::onRewardedVideoClosedCallback.Add([&](bool finished) {
         eventThreads.push_back(std::this_thread::get_id());
         closedFlags.push_back(finished);
     });
@@ -341,7 +342,7 @@ TEST_F(AdManagerTest, EveryCallbackWritesItsLine) {
 TEST_F(AdManagerTest, AJobForADestroyedManagerDoesNothing) {
     AdWorld game;  // before its set-up the network does not know the manager yet
     int closedEvents = 0;
-    AdManager::onRewardedVideoClosedCallback.Add([&](bool) { ++closedEvents; });
+    const engine::Subscription closed = AdManager::onRewardedVideoClosedCallback.Add([&](bool) { ++closedEvents; });
     std::thread sdkThread([manager = game.manager] { manager->onRewardedVideoClosed(true); });
     sdkThread.join();
 
@@ -462,8 +463,8 @@ TEST(AdManagerInstanceTest, AMissingManagerIsReported) {
 TEST(AdManagerEventsTest, ANewRuntimeStartsWithoutSubscribers) {
     {
         testing_support::TestWorld first;
-        AdManager::onRewardedVideoClosedCallback.Add([](bool) {});
-        AdManager::onRewardedVideoFinishedCallback.Add([] {});
+        AdManager::onRewardedVideoClosedCallback.Bind([](bool) {});
+        AdManager::onRewardedVideoFinishedCallback.Bind([] {});
     }
     testing_support::TestWorld second;
     EXPECT_FALSE(AdManager::onRewardedVideoClosedCallback.HasListeners());
