@@ -1,10 +1,12 @@
 #include "app/LevelRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "app/FrameEndHook.h"
 #include "app/GameSession.h"
 #include "app/PowerBot.h"
 #include "app/TargetSeeker.h"
@@ -50,11 +52,15 @@ std::vector<engine::Ref<Marnivo::UIIngameEnd>> EndWindows() {
     return windows;
 }
 
-bool AnyOpen(const std::vector<engine::Ref<Marnivo::UIIngameEnd>>& windows) {
+engine::Ref<Marnivo::UIIngameEnd> OpenEndWindow(const std::vector<engine::Ref<Marnivo::UIIngameEnd>>& windows) {
     for (const auto& window : windows) {
-        if (window && window->IsActive()) return true;
+        if (window && window->IsActive()) return window;
     }
-    return false;
+    return nullptr;
+}
+
+bool AnyOpen(const std::vector<engine::Ref<Marnivo::UIIngameEnd>>& windows) {
+    return static_cast<bool>(OpenEndWindow(windows));
 }
 
 std::string TimerLabel() {
@@ -66,6 +72,7 @@ std::string TimerLabel() {
 // The city at the end: what stands (buildings alive; utilities whose volume is still on).
 void CountCity(PlayOutcome& outcome, int utilitiesAtStart) {
     for (auto* building : engine::FindObjectsOfType<Marnivo::BuildingController>(true)) {
+        if (building->objectType == Marnivo::LevelTaskType::Enemies) continue;  // counted as enemies
         (building->IsAlive() ? outcome.buildingsStanding : outcome.buildingsFallen) += 1;
     }
     for (auto* utility : engine::FindObjectsOfType<Marnivo::UtilityController>(true)) {
@@ -78,9 +85,10 @@ void CountCity(PlayOutcome& outcome, int utilitiesAtStart) {
 }  // namespace
 
 std::string PlayOutcome::end() const {
+    if (!started) return "not started";
     if (won) return "won";
     if (lost) return "monster down";
-    return timedOut ? "time limit" : "";
+    return timedOut ? "time limit" : "level left";
 }
 
 std::string PlayOutcome::ToJson() const {
@@ -106,6 +114,26 @@ std::string PlayOutcome::ToJson() const {
     json["rageUsed"] = rageUsed;
     json["firebreathUsed"] = firebreathUsed;
     json["healthTimeline"] = healthTimeline;
+    json["revived"] = revived;
+    json["lootboxes"] = {{"dropped", lootboxes.dropped},
+                         {"picked", lootboxes.picked},
+                         {"opened", lootboxes.opened},
+                         {"granted", lootboxes.granted}};
+    json["enemiesCount"] = enemiesCount;
+    json["enemiesDestroyed"] = enemiesDestroyed;
+    json["damageTaken"] = damageTaken;
+    json["tasksDone"] = tasksDone;
+    json["lost"] = lost;
+    const LevelEndFigures& end = levelEnd;
+    json["stars"] = {{"tasks", end.taskStars}, {"enemies", end.enemyStar}};
+    json["reward"] = {{"tasks", end.taskRewards}, {"enemies", end.enemiesReward}, {"bonus", end.bonus},
+                      {"radiation", end.radiation}};
+    json["rewardTotal"] = end.rewardTotal;
+    json["x3"] = end.x3;
+    json["after"] = end.wayOut;
+    json["coinCount"] = coinCount;
+    json["rageCount"] = rageCount;
+    json["firebreathCount"] = firebreathCount;
     return json.dump(2);
 }
 
@@ -124,6 +152,18 @@ std::string PlayOutcome::Describe() const {
     }
     text += fmt::format("  rads collected: {}; rage used: {}, fire breath used: {}\n", radCollected, rageUsed,
                         firebreathUsed);
+    text += fmt::format("  revived: {}; lootboxes: {} dropped, {} picked, {} opened\n", revived, lootboxes.dropped,
+                        lootboxes.picked, lootboxes.opened);
+    text += fmt::format("  enemies: {} of {} destroyed; damage taken: {}\n", enemiesDestroyed, enemiesCount,
+                        damageTaken);
+    std::string done;
+    for (const bool task : tasksDone) done += task ? " done" : " open";
+    text += fmt::format("  tasks:{}\n", done.empty() ? " none" : done);
+    if (levelEnd.summary) {
+        text += fmt::format("  reward: {}{}; left by {}\n", levelEnd.rewardTotal, levelEnd.x3 ? ", tripled by the video" : "",
+                            levelEnd.wayOut.empty() ? "nothing" : levelEnd.wayOut);
+    }
+    text += fmt::format("  record: {} rads, {} rage, {} fire breath\n", coinCount, rageCount, firebreathCount);
     return text;
 }
 
@@ -137,12 +177,14 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         out << "scene: " << name << "\n";
     });
 
-    if (!session.Launch()) return outcome;
+    if (!options.continuing && !session.Launch()) return outcome;
     Marnivo::LevelManager* levels = Marnivo::LevelManager::Instance();
     if (!levels) return outcome;
-    Marnivo::LevelDataClass::levelMode = options.mode;
     const size_t scenesBefore = outcome.scenes.size();
-    if (!levels->LoadLevel(options.level)) return outcome;
+    if (!options.continuing) {
+        Marnivo::LevelDataClass::levelMode = options.mode;
+        if (!levels->LoadLevel(options.level)) return outcome;
+    }
     const std::string levelScene = levels->GetCurrentLevel().name;
     // The start-up flow may have arrived in this very level: wait for it to come in again.
     auto arrived = [&] { return outcome.scenes.size() > scenesBefore && outcome.scenes.back() == levelScene; };
@@ -156,6 +198,7 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
     const engine::Ref<Marnivo::PlayerColliderScript> monster =
         player ? player->GetComponent<Marnivo::PlayerColliderScript>() : nullptr;
     if (player && options.powers) player->AddComponent<PowerBot>();
+    const engine::Ref<RewardBot> rewardBot = player ? player->AddComponent<RewardBot>() : nullptr;
     auto* autopilot = player ? player->GetComponent<Marnivo::PlayerAIControl>() : nullptr;
     if (autopilot && autopilot->enabled()) player->AddComponent<TargetSeeker>();
     Marnivo::PersistentDataManager* record = Marnivo::PersistentDataManager::Instance();
@@ -169,9 +212,52 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
     const double maxMinutes = options.maxMinutes.value_or(freePlay ? 3 : 30);
     const double limit = maxMinutes * 60;
     double nextPrint = 1;
+    float lastHealth = monster ? monster->hp() : 0;
+    // What the level shows: read at its end, or at the end of each frame the monster is down, since
+    // free play's fall leaves for the map within that frame.
+    auto readLevel = [&] {
+        for (int type = 0; type < Marnivo::kLevelTaskTypeCount; ++type) {
+            outcome.stats[Marnivo::ToString(static_cast<Marnivo::LevelTaskType>(type))] = levels->stats[type];
+        }
+        if (monster) {
+            outcome.score = monster->score();
+            outcome.health = monster->hp();
+        }
+        CountCity(outcome, utilitiesAtStart);
+        for (Marnivo::BonusType type : kDroppedKinds) {
+            outcome.bonuses[Marnivo::ToString(type)] = {Marnivo::BonusSpawner::DroppedCount(type),
+                                                        Marnivo::BonusSpawner::CollectedCount(type)};
+        }
+        outcome.radCollected = Marnivo::LevelDataClass::radCollected;
+        if (rewardBot) {
+            outcome.revived = rewardBot->revived();
+            outcome.lootboxes = rewardBot->lootboxes();
+        }
+        outcome.enemiesCount = Marnivo::LevelDataClass::enemiesCount;
+        outcome.enemiesDestroyed = Marnivo::LevelDataClass::enemiesDestroyed;
+        outcome.tasksDone.clear();
+        for (const Marnivo::LevelTask& task : levels->GetCurrentLevel().tasks) {
+            outcome.tasksDone.push_back(levels->stats[static_cast<size_t>(task.type)] >= task.CountFor(options.mode));
+        }
+    };
+    const bool hadMonster = static_cast<bool>(monster);
+    bool fell = false;  // the monster was down when last seen
+    const engine::Ref<FrameEndHook> frameEnd = player ? player->AddComponent<FrameEndHook>() : nullptr;
+    if (frameEnd) {
+        frameEnd->atFrameEnd = [&] {
+            if (monster && monster->hp() <= 0) {
+                fell = true;
+                readLevel();
+            }
+        };
+    }
     while (true) {
         runtime.Tick();
         outcome.gameTime = runtime.clock().time - start;
+        if (monster) {
+            outcome.damageTaken += std::max(0.0f, lastHealth - monster->hp());
+            lastHealth = monster->hp();
+        }
         const bool timerThere = static_cast<bool>(Marnivo::UITimerController::instance);
         if (outcome.gameTime >= nextPrint) {
             if (timerThere) out << "  " << static_cast<int>(std::floor(outcome.gameTime)) << "s " << TimerLabel() << "\n";
@@ -181,11 +267,12 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         if (timerThere) outcome.timerLabel = TimerLabel();
         // The summary window closes a won level and, with no revive, a fallen monster's run.
         const bool endWindow = AnyOpen(endWindows);
-        const bool down = monster && monster->hp() <= 0;
-        outcome.won = endWindow && !down;
-        outcome.lost = endWindow && down;
-        if (outcome.won || outcome.lost) {
-            outcome.ended = true;
+        if (monster) fell = monster->hp() <= 0;
+        const bool leftLevel = hadMonster && !monster;  // the monster goes with its scene
+        outcome.won = endWindow && !fell;
+        outcome.lost = (endWindow || leftLevel) && fell;
+        if (outcome.won || outcome.lost || leftLevel) {
+            outcome.ended = outcome.won || outcome.lost;
             break;
         }
         if (outcome.gameTime >= limit) {
@@ -200,22 +287,19 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         }
     }
 
-    for (int type = 0; type < Marnivo::kLevelTaskTypeCount; ++type) {
-        outcome.stats[Marnivo::ToString(static_cast<Marnivo::LevelTaskType>(type))] = levels->stats[type];
-    }
-    if (monster) {
-        outcome.score = monster->score();
-        outcome.health = monster->hp();
-    }
-    CountCity(outcome, utilitiesAtStart);
-    for (Marnivo::BonusType type : kDroppedKinds) {
-        outcome.bonuses[Marnivo::ToString(type)] = {Marnivo::BonusSpawner::DroppedCount(type),
-                                                    Marnivo::BonusSpawner::CollectedCount(type)};
-    }
-    outcome.radCollected = Marnivo::LevelDataClass::radCollected;
+    if (frameEnd) frameEnd->atFrameEnd = nullptr;  // it holds this function's locals
+    if (monster) readLevel();  // still in the level
     if (record) {
         outcome.rageUsed = rageAtStart + outcome.bonuses["Rage"].collected - record->rageCount;
         outcome.firebreathUsed = firebreathAtStart + outcome.bonuses["Firebreath"].collected - record->firebreathCount;
+    }
+    // Last, once the level's figures are read: a way out starts another level.
+    if (const engine::Ref<Marnivo::UIIngameEnd> window = OpenEndWindow(endWindows))
+        outcome.levelEnd = LeaveLevel(runtime, window, options.levelEnd, options.mode, out);
+    if (record) {
+        outcome.coinCount = record->coinCount;
+        outcome.rageCount = record->rageCount;
+        outcome.firebreathCount = record->firebreathCount;
     }
     out << outcome.Describe();
     return outcome;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelEndBot.h"
+#include "app/RewardBot.h"
 #include "engine/input/InputSource.h"
 #include "game/core/LevelModeEnum.h"
 
@@ -22,6 +24,8 @@ struct PlayOptions {
     std::optional<double> maxMinutes;
     std::shared_ptr<engine::InputSource> input;  // timed inputs from the level's start; null: none
     bool powers = true;               // the bot fires rage and fire breath
+    LevelEndPolicy levelEnd;          // what the bot does at the level's end window
+    bool continuing = false;  // the game is under way and the last level's way out already asked for this one
 };
 
 struct BonusFigures {
@@ -50,8 +54,15 @@ struct PlayOutcome {
     int radCollected = 0;
     int rageUsed = 0, firebreathUsed = 0;
     std::vector<float> healthTimeline;  // once per second of game time
+    std::string revived = "no";         // how the monster came back from its fall: "free", "video" or "no"
+    LootboxFigures lootboxes;
+    int enemiesCount = 0, enemiesDestroyed = 0;
+    float damageTaken = 0;        // health the monster lost, heals not set against it
+    std::vector<bool> tasksDone;  // per task of the level, in order: its target in this mode reached
+    LevelEndFigures levelEnd;     // the summary, the x3 video and the way out the bot took
+    int coinCount = 0, rageCount = 0, firebreathCount = 0;  // the save record at the end of the run
 
-    // How the run stopped: "won", "monster down" or "time limit".
+    // How the run stopped: "won", "monster down", "time limit", or "level left" for another way out.
     std::string end() const;
     std::string ToJson() const;
     std::string Describe() const;

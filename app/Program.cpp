@@ -10,6 +10,7 @@
 #include "app/AdSettingsFile.h"
 #include "app/GameSession.h"
 #include "app/LevelRun.h"
+#include "app/LevelSequence.h"
 #include "app/RecordSummary.h"
 #include "content/ContentLoader.h"
 #include "engine/core/Debug.h"
@@ -32,7 +33,10 @@ constexpr int kExitNotSaved = 3;  // played to the end, but a save of the run fa
 // A run that went well still fails when its progress did not reach the disk.
 int ExitCodeAfterRun() {
     const Marnivo::PersistentDataManager* record = Marnivo::PersistentDataManager::Instance();
-    return record && !record->SaveFailed() ? kExitOk : kExitNotSaved;
+    if (record && !record->SaveFailed())
+        return kExitOk;
+    std::cerr << "The progress of this run could not be saved\n";
+    return kExitNotSaved;
 }
 
 int Start(const SessionOptions& options) {
@@ -102,24 +106,32 @@ std::filesystem::path DataFolderOf(const SessionOptions& options) {
     return options.dataFolder.empty() ? engine::DefaultDataFolder() : options.dataFolder;
 }
 
-int Play(const SessionOptions& options, const PlayOptions& play, const std::string& summaryFile) {
+// One level (--level), or several one after another (--levels), whose summary is then a list.
+int Play(const SessionOptions& options, const PlayOptions& play, std::optional<LevelRange> levels,
+         const std::string& summaryFile) {
     auto session = GameSession::Open(options, std::cerr);
     if (!session)
         return 1;
+    const LevelRange range = levels.value_or(LevelRange{play.level, play.level});
     // Before the start-up flow: a refused run must not have saved anything.
-    if (play.level < 0 || play.level >= static_cast<int>(session->content().levels.size())) {
-        std::cerr << "Level not found: " << play.level << " (the catalogue has "
-                  << session->content().levels.size() << " levels)\n";
-        return kExitUsage;
+    for (const int level : {range.first, range.last}) {
+        if (level < 0 || level >= static_cast<int>(session->content().levels.size())) {
+            std::cerr << "Level not found: " << level << " (the catalogue has "
+                      << session->content().levels.size() << " levels)\n";
+            return kExitUsage;
+        }
     }
-    const PlayOutcome outcome = PlayLevel(*session, play, std::cout);
-    if (!summaryFile.empty() && !engine::Files::WriteAllTextAtomic(summaryFile, outcome.ToJson() + "\n"))
+    const std::vector<PlayOutcome> outcomes = PlayLevels(*session, play, range, std::cout);
+    const std::string summary = OutcomesJson(outcomes, levels.has_value());
+    if (!summaryFile.empty() && !engine::Files::WriteAllTextAtomic(summaryFile, summary + "\n"))
         return 1;
-    if (!outcome.started) {
-        std::cerr << "level " << play.level << " could not be started\n";
+    const PlayOutcome& last = outcomes.back();
+    if (!last.started) {
+        std::cerr << "level " << last.level << " could not be started\n";
         return 1;
     }
-    return outcome.ended ? ExitCodeAfterRun() : kExitFailed;
+    const bool allPlayed = last.level == range.last && last.ended;
+    return allPlayed ? ExitCodeAfterRun() : kExitFailed;
 }
 
 int ShowSave(const SessionOptions& options) {
@@ -228,7 +240,20 @@ int RunProgram(int argc, char** argv) {
     PlayOptions playOptions;
     std::string modeName = "normal";
     std::string summaryFile;
-    play->add_option("--level", playOptions.level, "Level index in the catalogue")->required();
+    CLI::Option* levelOption = play->add_option("--level", playOptions.level, "Level index in the catalogue");
+    std::string levelsText;
+    play->add_option("--levels", levelsText,
+                     "Levels FIRST-LAST played one after another, each left for the next one")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return ParseLevelRange(text) ? std::string() : "expected FIRST-LAST, not '" + text + "'";
+            },
+            "FIRST-LAST"))
+        ->excludes(levelOption);
+    std::string afterName = "next";
+    play->add_option("--after", afterName, "How the bot leaves the (last) level's end window")
+        ->check(CLI::IsMember({"next", "restart", "map"}));
+    play->add_flag("--x3", playOptions.levelEnd.watchX3, "The bot watches the video that triples the level's total");
     play->add_option("--mode", modeName, "Difficulty mode")
         ->check(CLI::IsMember({"free", "normal", "hard1", "hard2"}));
     double maxMinutes = 0;
@@ -301,12 +326,23 @@ int RunProgram(int argc, char** argv) {
     options.scenes.autopilot = pilot == "auto" && inputFile.empty();
 
     if (play->parsed()) {
+        const std::optional<LevelRange> levels =
+            levelsText.empty() ? std::nullopt : ParseLevelRange(levelsText);
+        if (levelOption->count() == 0 && !levels) {
+            std::cerr << "play needs --level N or --levels FIRST-LAST\n";
+            return kExitUsage;
+        }
+        if (levels && playOptions.mode == Marnivo::LevelModeEnum::free) {
+            std::cerr << "--levels plays timed levels; free play has no end to go on from\n";
+            return kExitUsage;
+        }
+        playOptions.levelEnd.after = *WayOutFromString(afterName);
         if (!inputFile.empty()) {
             playOptions.input = ReadInputScript(inputFile);
             if (!playOptions.input)
                 return kExitUsage;
         }
-        return Play(options, playOptions, summaryFile);
+        return Play(options, playOptions, levels, summaryFile);
     }
 
     if (start->parsed())

@@ -11,6 +11,7 @@
 #include "game/core/LevelDataClass.h"
 #include "game/core/LevelManager.h"
 #include "game/core/UITimerController.h"
+#include "game/enemies/Enemy.h"
 #include "game/monster/PlayerAIControl.h"
 #include "game/monster/PlayerUserControl.h"
 
@@ -32,7 +33,8 @@ std::vector<Marnivo::LevelTaskType> OpenTaskTypes() {
     for (const Marnivo::LevelTask& task : levels->GetCurrentLevel().tasks) {
         const auto index = static_cast<size_t>(task.type);
         const int32_t counted = index < levels->stats.size() ? levels->stats[index] : 0;
-        if (task.type != Marnivo::LevelTaskType::None && counted < task.CountFor(Marnivo::LevelDataClass::levelMode))
+        if (task.type != Marnivo::LevelTaskType::None &&
+            counted < task.CountFor(Marnivo::LevelDataClass::levelMode))
             open.push_back(task.type);
     }
     return open;
@@ -56,7 +58,8 @@ bool IsStandingOfOpenType(const engine::GameObject& object, const std::vector<Ma
     return false;
 }
 
-engine::GameObject* NearestTo(const engine::Vector3& from, const std::vector<engine::GameObject*>& candidates) {
+engine::GameObject* NearestTo(const engine::Vector3& from,
+                              const std::vector<engine::GameObject*>& candidates) {
     engine::GameObject* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (engine::GameObject* candidate : candidates) {
@@ -87,7 +90,8 @@ float AngleTo(const engine::Transform& self, const engine::Vector3& point) {
 
 }  // namespace
 
-const TargetSeeker::Choice TargetSeeker::kChoices[] = {&TargetSeeker::OpenTaskObject};
+const TargetSeeker::Choice TargetSeeker::kChoices[] = {&TargetSeeker::NearestEnemy,
+                                                       &TargetSeeker::OpenTaskObject};
 
 void TargetSeeker::Start() {
     control = GetComponent<Marnivo::PlayerUserControl>();
@@ -111,7 +115,9 @@ void TargetSeeker::Decide() {
     }
     if (!chosen && target_) ReleaseButtons();  // the autopilot's next decision starts from released buttons
     target_ = chosen;
-    if (chosen) Marnivo::PlayerAIControl::Steer(AngleTo(*transform(), chosen->transform()->position()), leftHeld, rightHeld);
+    if (chosen)
+        Marnivo::PlayerAIControl::Steer(AngleTo(*transform(), chosen->transform()->position()), leftHeld,
+                                        rightHeld);
 }
 
 void TargetSeeker::LateUpdate() {
@@ -140,6 +146,17 @@ engine::GameObject* TargetSeeker::OpenTaskObject() const {
     }
     for (auto* utility : engine::FindObjectsOfType<Marnivo::UtilityController>()) {
         if (IsStandingOfOpenType(*utility->gameObject(), open)) candidates.push_back(utility->gameObject());
+    }
+    return NearestTo(transform()->position(), candidates);
+}
+
+engine::GameObject* TargetSeeker::NearestEnemy() const {
+    const Marnivo::UITimerController* timer = Marnivo::UITimerController::instance.get();
+    if (!timer || timer->timerTime > 0) return nullptr;
+    std::vector<engine::GameObject*> candidates;
+    for (auto* enemy : engine::FindObjectsOfType<Marnivo::Enemy>()) {
+        const auto* destructible = enemy->GetComponent<Marnivo::BuildingController>();
+        if (destructible && destructible->IsAlive()) candidates.push_back(enemy->gameObject());
     }
     return NearestTo(transform()->position(), candidates);
 }

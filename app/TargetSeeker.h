@@ -36,6 +36,8 @@ private:
     void ReleaseButtons();
     // The nearest standing object of a task not yet met, unless the autopilot already chases one.
     engine::GameObject* OpenTaskObject() const;
+    // Once the countdown is over: the nearest enemy not yet crashed.
+    engine::GameObject* NearestEnemy() const;
 
     engine::Ref<Marnivo::PlayerUserControl> control;
     engine::Ref<Marnivo::PlayerAIControl> autopilot;

@@ -51,8 +51,9 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-// A whole autopilot level, start-up flow included; the rate is game seconds per wall second.
-// Argument 1: the bot fires rage and fire breath, with the bonuses they bring.
+// A whole autopilot level, start-up flow and enemy phase included, to its end (won, or the monster
+// down); the rate is game seconds per wall second. First argument 1: the bot fires rage and fire
+// breath, with the bonuses they bring. Second: the mode (1 normal, 3 hard2, the most enemies).
 void BM_AutopilotLevelRun(benchmark::State& state) {
     engine::Debug::SetStderrEnabled(false);
     bench_support::NullBuffer nothing;
@@ -66,10 +67,11 @@ void BM_AutopilotLevelRun(benchmark::State& state) {
         vorgan::PlayOptions play;
         play.level = 1;
         play.powers = state.range(0) != 0;
+        play.mode = static_cast<Marnivo::LevelModeEnum>(state.range(1));
         simulated += vorgan::PlayLevel(*session, play, out).gameTime;
     }
     state.counters["game_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_AutopilotLevelRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutopilotLevelRun)->Args({0, 1})->Args({1, 1})->Args({1, 3})->Unit(benchmark::kMillisecond);
 
 }  // namespace

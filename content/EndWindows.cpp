@@ -28,7 +28,8 @@ engine::Text* Label(const char* name, engine::GameObject* parent, const char* te
 
 engine::GameObject* Picture(const char* name, engine::GameObject* parent, const char* sprite) {
     engine::GameObject* object = UiObject(name, parent);
-    object->AddComponent<engine::Image>()->sprite = std::make_shared<const engine::Sprite>(engine::Sprite{sprite});
+    object->AddComponent<engine::Image>()->sprite =
+        std::make_shared<const engine::Sprite>(engine::Sprite{sprite});
     return object;
 }
 
@@ -39,8 +40,7 @@ engine::Button* WindowButton(const char* name, engine::GameObject* parent, const
     auto* button = object->AddComponent<engine::Button>();
     Label("Text", object, caption);
     button->onClick.Bind([window, action = std::move(action)] {
-        if (!window)
-            return;
+        if (!window) return;
         window->OnClick();
         action();
     });
@@ -65,8 +65,7 @@ template <class Window>
 void WaysOut(Window* window, bool withNextLevel) {
     engine::GameObject* object = window->gameObject();
     const engine::Ref<Window> ref(window);
-    if (withNextLevel)
-        WindowButton("ButtonNext", object, "Next level", ref, [ref] { ref->OnContinue(); });
+    if (withNextLevel) WindowButton("ButtonNext", object, "Next level", ref, [ref] { ref->OnContinue(); });
     WindowButton("ButtonRestart", object, "Restart", ref, [ref] { ref->LevelRestart(); });
     WindowButton("ButtonMap", object, "Map", ref, [ref] { ref->LevelEnd(); });
 }
@@ -115,7 +114,8 @@ UIIngameWin* ResultWindow(engine::GameObject* canvas, UILevelTaskText* taskDispl
 
 }  // namespace
 
-LevelEndWindows BuildEndWindows(engine::GameObject* canvas, engine::GameObject* hud, UILevelTaskText* taskDisplay) {
+LevelEndWindows BuildEndWindows(engine::GameObject* canvas, engine::GameObject* hud,
+                                UILevelTaskText* taskDisplay) {
     LevelEndWindows windows;
     windows.result = ResultWindow(canvas, taskDisplay);
 

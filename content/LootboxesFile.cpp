@@ -1,7 +1,7 @@
 #include "content/LootboxesFile.h"
 
+#include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 
 #include "content/ContentReader.h"
@@ -85,17 +85,10 @@ Lootbox ReadLootbox(ContentReader& reader, const ContentJson& json, const std::s
     return box;
 }
 
-void ReadDropPlaces(ContentReader& reader, const ContentJson& json, const std::vector<Level>& levels,
-                    LootboxSettingsData& data) {
+void ReadDropPlaces(ContentReader& reader, const ContentJson& json, LootboxSettingsData& data) {
     if (!reader.IsObject(json, "dropPlaces")) return;
-    std::set<std::string, std::less<>> known;
-    for (const Level& level : levels) known.insert(level.name);
     for (const auto& [name, list] : json.items()) {
         const std::string path = "dropPlaces." + name;
-        if (!known.contains(name)) {
-            reader.Error(path, "no level named " + Quoted(name) + " in levels.json");
-            continue;
-        }
         if (!reader.IsList(list, path)) continue;
         std::vector<engine::Vector3>& places = data.dropPlaces[name];
         for (size_t i = 0; i < list.size(); ++i) {
@@ -103,12 +96,19 @@ void ReadDropPlaces(ContentReader& reader, const ContentJson& json, const std::v
             if (reader.Read(list[i], ElementPath(path, i), place)) places.push_back(place);
         }
     }
-    // A level without drop places would never see a chest.
+}
+
+// Every level has somewhere for its chests to drop, and every level named is in the catalogue.
+void CheckDropPlaces(ContentReader& reader, const LootboxSettingsData& data, const std::vector<Level>& levels) {
+    for (const auto& entry : data.dropPlaces) {
+        const std::string& name = entry.first;
+        const bool known = std::any_of(levels.begin(), levels.end(), [&](const Level& l) { return l.name == name; });
+        if (!known) reader.Error("dropPlaces." + name, "no level named " + Quoted(name) + " in levels.json");
+    }
     for (const Level& level : levels) {
         auto it = data.dropPlaces.find(level.name);
-        if (it == data.dropPlaces.end() || it->second.empty()) {
+        if (it == data.dropPlaces.end() || it->second.empty())
             reader.Error("dropPlaces", "no drop places for level " + Quoted(level.name));
-        }
     }
 }
 
@@ -116,6 +116,9 @@ void ReadDropPlaces(ContentReader& reader, const ContentJson& json, const std::v
 
 void ReadLootboxesFile(const std::filesystem::path& folder, std::vector<ContentError>& errors,
                        GameContent& content) {
+    // Whether the catalogue read clean, before this file adds its own errors.
+    const bool levelsClean =
+        std::none_of(errors.begin(), errors.end(), [](const ContentError& e) { return e.file == "levels.json"; });
     ContentReader reader("lootboxes.json", errors);
     if (!reader.Open(folder)) return;
     LootboxSettingsData& data = content.lootboxes;
@@ -127,7 +130,10 @@ void ReadLootboxesFile(const std::filesystem::path& folder, std::vector<ContentE
         for (size_t i = 0; i < list->size(); ++i)
             data.lootboxes.push_back(ReadLootbox(reader, (*list)[i], ElementPath("lootboxes", i)));
     }
-    if (const ContentJson* places = file.Get("dropPlaces")) ReadDropPlaces(reader, *places, content.levels, data);
+    if (const ContentJson* places = file.Get("dropPlaces")) {
+        ReadDropPlaces(reader, *places, data);
+        if (levelsClean) CheckDropPlaces(reader, data, content.levels);
+    }
     file.Finish();
 }
 

@@ -18,7 +18,8 @@ engine::Button* LabelledButton(const char* name, engine::GameObject* parent, con
     return object->AddComponent<engine::Button>();
 }
 
-engine::Button* SchemeButton(const char* name, const char* label, Controls scheme, UIChangeControls* selector) {
+engine::Button* SchemeButton(const char* name, const char* label, Controls scheme,
+                             UIChangeControls* selector) {
     engine::Button* button = LabelledButton(name, selector->gameObject(), label);
     engine::Ref<UIChangeControls> chooser(selector);
     button->onClick.Bind([chooser, scheme] {

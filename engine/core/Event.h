@@ -28,8 +28,11 @@ public:
     Subscription& operator=(const Subscription&) = delete;
     ~Subscription() { Cancel(); }
 
-    // Whether it still holds a handler of a living event.
-    explicit operator bool() const { return id_ != 0 && !list_.expired(); }
+    // Whether its handler is still in a living event.
+    explicit operator bool() const {
+        const std::shared_ptr<List> list = list_.lock();
+        return list && list->Contains(id_);
+    }
 
     // Removes the handler now; nothing happens if it is gone already.
     void Cancel() {
@@ -42,6 +45,7 @@ public:
     struct List {
         virtual ~List() = default;
         virtual void Remove(uint64_t id) = 0;
+        virtual bool Contains(uint64_t id) const = 0;
     };
 
 private:
@@ -79,8 +83,7 @@ public:
         const std::shared_ptr<Handlers> handlers = handlers_;  // a handler may end the event's owner
         const std::vector<Entry> snapshot = handlers->entries;
         for (const Entry& entry : snapshot) {
-            if (handlers->Contains(entry.id))
-                (*entry.handler)(args...);
+            if (handlers->Contains(entry.id)) (*entry.handler)(args...);
         }
     }
 
@@ -98,7 +101,7 @@ private:
         void Remove(uint64_t id) override {
             std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
         }
-        bool Contains(uint64_t id) const {
+        bool Contains(uint64_t id) const override {
             return std::any_of(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
         }
 

@@ -74,8 +74,7 @@ bool IsLeftoverTemporaryName(std::string_view name) {
         !AllDigits(numbers.substr(dash + 1)) || dash > 9)
         return false;
     const auto pid = static_cast<pid_t>(std::stol(std::string(numbers.substr(0, dash))));
-    // This process's own id on an older file is a dead process whose id was reused.
-    const bool writerAlive = pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
+    const bool writerAlive = ::kill(pid, 0) == 0 || errno == EPERM;  // this process included
     return !writerAlive;
 }
 

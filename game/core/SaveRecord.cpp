@@ -31,4 +31,32 @@ bool StarFlag(const std::vector<bool>& stars, size_t slot) {
     return slot < stars.size() && stars[slot];
 }
 
+std::vector<bool>* StarsOf(PersistentLevelData& level, LevelModeEnum mode) {
+    switch (mode) {
+        case LevelModeEnum::normal:
+            return &level.starsEarned;
+        case LevelModeEnum::hard1:
+            return &level.starsEarnedHM1;
+        case LevelModeEnum::hard2:
+            return &level.starsEarnedHM2;
+        case LevelModeEnum::free:
+            break;
+    }
+    return nullptr;
+}
+
+bool* EnemyStarOf(PersistentLevelData& level, LevelModeEnum mode) {
+    switch (mode) {
+        case LevelModeEnum::normal:
+            return &level.enemyStarEarned;
+        case LevelModeEnum::hard1:
+            return &level.enemyStarEarnedHM1;
+        case LevelModeEnum::hard2:
+            return &level.enemyStarEarnedHM2;
+        case LevelModeEnum::free:
+            break;
+    }
+    return nullptr;
+}
+
 }  // namespace Marnivo

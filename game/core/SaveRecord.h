@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/LevelModeEnum.h"
+
 namespace Marnivo {
 
 // Control scheme, stored as its integer.
@@ -32,6 +34,10 @@ struct PersistentLevelData {
 
 // A star list read from disk may be shorter than the task slots: a missing flag reads false.
 bool StarFlag(const std::vector<bool>& stars, size_t slot);
+
+// The task stars and the enemies star of a timed mode; null in free play, which earns none.
+std::vector<bool>* StarsOf(PersistentLevelData& level, LevelModeEnum mode);
+bool* EnemyStarOf(PersistentLevelData& level, LevelModeEnum mode);
 
 struct PersistentMonsterData {
     bool unlocked = false;

@@ -33,7 +33,9 @@ TEST(SettingsPanelTest, TheMapsSettingsChooseTheControlSchemeAndSaveIt) {
     RegisterScenes(world.runtime.scenes(), content);
     world.runtime.scenes().LoadScene("MenuMap");
     world.Frame();
-    engine::GameObject* panel = engine::GameObject::Find("Settings");
+    engine::GameObject* map = engine::GameObject::Find("MapScreen");
+    ASSERT_NE(map, nullptr);
+    engine::GameObject* panel = map->FindChild("Settings");
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->activeSelf());
 

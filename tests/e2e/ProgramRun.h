@@ -12,6 +12,7 @@ namespace testing_support {
 struct ProgramRun {
     int exitCode = 0;
     std::string out;
+    std::string err;
 };
 
 // Runs the program as the command line would, returning its exit code and what it printed.
@@ -20,11 +21,15 @@ inline ProgramRun RunVorgan(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     std::stringstream captured;
+    std::stringstream capturedErrors;
     std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
+    std::streambuf* oldErrors = std::cerr.rdbuf(capturedErrors.rdbuf());
     ProgramRun run;
     run.exitCode = vorgan::RunProgram(static_cast<int>(argv.size()), argv.data());
     std::cout.rdbuf(old);
+    std::cerr.rdbuf(oldErrors);
     run.out = captured.str();
+    run.err = capturedErrors.str();
     return run;
 }
 

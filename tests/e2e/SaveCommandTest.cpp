@@ -19,11 +19,17 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(SaveCommandTest, AStartWhoseSaveFailedSaysSoInItsExitCode) {
+TEST_F(SaveCommandTest, ARunWhoseSaveFailedSaysSoInItsExitCode) {
     folder.Write("not-a-folder", "");
-    const auto run = RunVorgan({"start", "--data-dir", (folder / "not-a-folder").string(), "--quiet"});
-    EXPECT_EQ(run.exitCode, kExitNotSaved);
-    EXPECT_NE(run.out.find("vorgan started"), std::string::npos);  // the game itself ran
+    const std::string dataDir = (folder / "not-a-folder").string();
+    const std::vector<std::string> commands[] = {{"start"}, {"play", "--level", "1"}};
+    for (std::vector<std::string> command : commands) {
+        SCOPED_TRACE(command[0]);
+        command.insert(command.end(), {"--data-dir", dataDir, "--quiet"});
+        const auto run = RunVorgan(command);
+        EXPECT_EQ(run.exitCode, kExitNotSaved);
+        EXPECT_FALSE(run.out.empty());  // the game itself ran to the end
+    }
 }
 
 TEST_F(SaveCommandTest, RestorePutsBackACleanCopyAndKeepsTheRecordItReplaces) {

@@ -11,7 +11,8 @@
 namespace Marnivo {
 
 void UIControlsTutor::Start() {
-    if (engine::GameObject* player = MonsterSelector::Player()) playerControl = player->GetComponent<PlayerUserControl>();
+    if (engine::GameObject* player = MonsterSelector::Player())
+        playerControl = player->GetComponent<PlayerUserControl>();
     const PersistentDataManager* record = PersistentDataManager::Instance();
     if (!record || !record->FirstPlayMode()) gameObject()->SetActive(false);
 }
@@ -22,7 +23,8 @@ void UIControlsTutor::Update() {
 
 bool UIControlsTutor::PlayerSteers() const {
     if (playerControl && (playerControl->leftButtonPressed || playerControl->rightButtonPressed)) return true;
-    if (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Moved) return true;
+    if (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Moved)
+        return true;
     return std::abs(engine::Input::GetAxis("Horizontal")) > 0.1f;
 }
 

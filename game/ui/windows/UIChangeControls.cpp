@@ -13,9 +13,12 @@ const engine::Vector3 kSelectedScale{1.1f, 1.1f, 1};
 
 engine::Button* ButtonFor(Controls controls, UIChangeControls& selector) {
     switch (controls) {
-        case Controls::ScreenButtons: return selector.screenBtn.get();
-        case Controls::Swipe: return selector.swipeBtn.get();
-        case Controls::Both: return selector.bothBtn.get();
+        case Controls::ScreenButtons:
+            return selector.screenBtn.get();
+        case Controls::Swipe:
+            return selector.swipeBtn.get();
+        case Controls::Both:
+            return selector.bothBtn.get();
     }
     engine::Debug::Log("Unknown controls value");
     return nullptr;
@@ -29,14 +32,17 @@ void Show(engine::Button* button, bool selected) {
 
 }  // namespace
 
-void UIChangeControls::Start() { RefreshButtons(); }
+void UIChangeControls::Start() {
+    RefreshButtons();
+}
 
 void UIChangeControls::RefreshButtons() {
     const PersistentDataManager* record = PersistentDataManager::Instance();
     if (!record) return;
     engine::Button* selected = ButtonFor(record->controls, *this);
     if (!selected) return;
-    for (engine::Button* button : {swipeBtn.get(), screenBtn.get(), bothBtn.get()}) Show(button, button == selected);
+    for (engine::Button* button : {swipeBtn.get(), screenBtn.get(), bothBtn.get()})
+        Show(button, button == selected);
 }
 
 void UIChangeControls::OnSelect(int option) {

@@ -20,38 +20,31 @@ void UIIngameEnd::ShowResult() {
     Show();
     if (LevelDataClass::enemiesDestroyed < LevelDataClass::enemiesCount) {
         isWin = false;
-        if (frameWin)
-            frameWin->SetActive(false);
+        if (frameWin) frameWin->SetActive(false);
         return;
     }
     isWin = true;
-    if (frameLose)
-        frameLose->SetActive(false);
-    if (SoundManager* sounds = SoundManager::Instance())
-        sounds->Play("Monster_Rage");
+    if (frameLose) frameLose->SetActive(false);
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play("Monster_Rage");
 }
 
 void UIIngameEnd::LevelRestart() {
     OnLevelFinish(isWin);
-    if (LevelManager* levels = LevelManager::Instance())
-        levels->LoadLevel(levels->currentLevel);
+    if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel(levels->currentLevel);
 }
 
 void UIIngameEnd::LevelEnd() {
     OnLevelFinish(isWin);
-    if (LevelManager* levels = LevelManager::Instance())
-        levels->LoadMenu();
+    if (LevelManager* levels = LevelManager::Instance()) levels->LoadMenu();
 }
 
 void UIIngameEnd::OnContinue() {
     OnLevelFinish(isWin);
-    if (LevelManager* levels = LevelManager::Instance())
-        levels->LoadNextLevel();
+    if (LevelManager* levels = LevelManager::Instance()) levels->LoadNextLevel();
 }
 
 void UIIngameEnd::OnLevelFinish(bool hasWon) {
-    if (PersistentDataManager* record = PersistentDataManager::Instance())
-        record->Save();
+    if (PersistentDataManager* record = PersistentDataManager::Instance()) record->Save();
     if (skipInterstitialOnce) {
         engine::Debug::Log("Interstitial skipped");
         skipInterstitialOnce = false;
@@ -59,8 +52,7 @@ void UIIngameEnd::OnLevelFinish(bool hasWon) {
     }
     const float draw = engine::Random::value();
     AdManager* ads = AdManager::Instance();
-    if (!ads)
-        return;
+    if (!ads) return;
     const float chance = hasWon ? ads->interstitialOnLevelWon : ads->interstitialOnLevelLost;
     if (draw < chance) {
         engine::Debug::Log("Show Interstitial");

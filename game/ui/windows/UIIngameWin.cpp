@@ -44,26 +44,14 @@ std::optional<size_t> TimedColumn(LevelModeEnum mode) {
 }
 
 int32_t ByColumn(std::optional<size_t> column, int32_t normal, int32_t hard1, int32_t hard2) {
-    if (!column)
-        return 0;
+    if (!column) return 0;
     const int32_t values[] = {normal, hard1, hard2};
     return values[*column];
 }
 
-std::vector<bool>& StarsOf(PersistentLevelData& level, size_t column) {
-    std::vector<bool>* lists[] = {&level.starsEarned, &level.starsEarnedHM1, &level.starsEarnedHM2};
-    return *lists[column];
-}
-
-bool& EnemyStarOf(PersistentLevelData& level, size_t column) {
-    bool* flags[] = {&level.enemyStarEarned, &level.enemyStarEarnedHM1, &level.enemyStarEarnedHM2};
-    return *flags[column];
-}
-
 // A star list from an old file may be shorter than the level's tasks: it grows to hold the flag.
 void SetStar(std::vector<bool>& stars, size_t slot) {
-    if (slot >= stars.size())
-        stars.resize(slot + 1, false);
+    if (slot >= stars.size()) stars.resize(slot + 1, false);
     stars[slot] = true;
 }
 
@@ -127,8 +115,7 @@ void UIIngameWin::OnDisable() {
 
 void UIIngameWin::OnInit() {
     // A level ends once: a second call (a late hit on a fallen monster) must not pay it again.
-    if (IsActive())
-        return;
+    if (IsActive()) return;
     if (LevelDataClass::levelMode == LevelModeEnum::free) {
         LevelEnd();
         return;
@@ -144,8 +131,7 @@ void UIIngameWin::OnInit() {
 
 void UIIngameWin::FillTasks() {
     LevelManager* levels = LevelManager::Instance();
-    if (!levels)
-        return;
+    if (!levels) return;
     PersistentDataManager* record = PersistentDataManager::Instance();
     const LevelModeEnum mode = LevelDataClass::levelMode;
     const std::optional<size_t> column = TimedColumn(mode);
@@ -155,8 +141,11 @@ void UIIngameWin::FillTasks() {
     if (record && levelIndex >= 0 && levelIndex < static_cast<int32_t>(record->levelData.size())) {
         progress = &record->levelData[levelIndex];
     } else if (record) {
-        engine::Debug::LogWarning(fmt::format("No saved progress for level {}: its stars are not kept", levelIndex));
+        engine::Debug::LogWarning(
+            fmt::format("No saved progress for level {}: its stars are not kept", levelIndex));
     }
+    std::vector<bool>* stars = progress ? StarsOf(*progress, mode) : nullptr;
+    bool* enemyStar = progress ? EnemyStarOf(*progress, mode) : nullptr;
 
     rewardTotal = 0;
     int32_t bonus = 0;
@@ -168,7 +157,8 @@ void UIIngameWin::FillTasks() {
         int32_t target = ByColumn(column, task.count, task.countHM1, task.countHM2);
         std::string line = fmt::format("{0} {1} {2}", TaskVerb(task.type), target, ToString(task.type));
         // The first level's first task is the level itself.
-        if (k == 0 && task.type == LevelTaskType::Radiation && levelIndex == 0 && mode == LevelModeEnum::normal) {
+        if (k == 0 && task.type == LevelTaskType::Radiation && levelIndex == 0 &&
+            mode == LevelModeEnum::normal) {
             line = "Complete level";
             target = 0;
         }
@@ -177,15 +167,13 @@ void UIIngameWin::FillTasks() {
         if (taskMet) {
             met += 1;
             if (column) {
-                if (progress)
-                    SetStar(StarsOf(*progress, *column), k);
+                if (stars) SetStar(*stars, k);
                 income = ByColumn(column, task.reward, task.rewardHM1, task.rewardHM2);
                 AddToCount(rewardTotal, income);
             }
         }
         std::optional<bool> star;
-        if (column)
-            star = progress && StarFlag(StarsOf(*progress, *column), k);
+        if (column) star = stars && StarFlag(*stars, k);
         AddRow(line, static_cast<int32_t>(task.type), taskMet, income, star);
     }
 
@@ -194,56 +182,46 @@ void UIIngameWin::FillTasks() {
     if (enemiesMet) {
         met += 1;
         if (column) {
-            if (progress)
-                EnemyStarOf(*progress, *column) = true;
-            enemiesIncome =
-                ByColumn(column, level.enemiesTaskReward, level.enemiesTaskRewardHM1, level.enemiesTaskRewardHM2);
+            if (enemyStar) *enemyStar = true;
+            enemiesIncome = ByColumn(column, level.enemiesTaskReward, level.enemiesTaskRewardHM1,
+                                     level.enemiesTaskRewardHM2);
             AddToCount(rewardTotal, enemiesIncome);
         }
     }
-    std::optional<bool> enemyStar;
-    if (column)
-        enemyStar = progress && EnemyStarOf(*progress, *column);
+    std::optional<bool> enemyStarShown;
+    if (column) enemyStarShown = enemyStar && *enemyStar;
     AddRow(fmt::format("Eliminate {} enemies", LevelDataClass::enemiesCount),
-           static_cast<int32_t>(LevelTaskType::Enemies), enemiesMet, enemiesIncome, enemyStar);
+           static_cast<int32_t>(LevelTaskType::Enemies), enemiesMet, enemiesIncome, enemyStarShown);
 
     if (met >= level.tasks.size() + 1) {
         bonus = ByColumn(column, level.allTasksReward, level.allTasksRewardHM1, level.allTasksRewardHM2);
-        if (bonusText)
-            bonusText->color = kGreen;
+        if (bonusText) bonusText->color = kGreen;
     }
-    if (bonusText)
-        bonusText->text = fmt::format("All tasks complete bonus: {}", bonus);
+    if (bonusText) bonusText->text = fmt::format("All tasks complete bonus: {}", bonus);
     AddToCount(rewardTotal, bonus);
 
     // Each pickup already paid one unit; the summary pays the radiation once more.
     const int32_t radiation = LevelDataClass::radCollected;
     if (radCollectedText) {
         radCollectedText->text = fmt::format("Radiation collected: {}", radiation);
-        if (radiation >= 1)
-            radCollectedText->color = kGreen;
+        if (radiation >= 1) radCollectedText->color = kGreen;
     }
     AddToCount(rewardTotal, radiation);
 
     if (totalText) {
-        if (rewardTotal >= 1)
-            totalText->color = kGreen;
+        if (rewardTotal >= 1) totalText->color = kGreen;
         totalText->text = fmt::format("Total: {}", rewardTotal);
     }
-    if (totalX2Text)
-        totalX2Text->SetActive(false);
-    if (radiation > 20)
-        TryShowRateUs();
+    if (totalX2Text) totalX2Text->SetActive(false);
+    if (radiation > 20) TryShowRateUs();
     if (x2Button) {
         x2Button->gameObject()->SetActive(true);
         x2Button->interactable = rewardTotal > 0;
     }
 
-    if (record)
-        AddToCount(record->coinCount, rewardTotal);
+    if (record) AddToCount(record->coinCount, rewardTotal);
     RefreshMonsterCoins();
-    if (record)
-        record->Save();  // stars and currency together
+    if (record) record->Save();  // stars and currency together
 
     engine::CustomEvent(fmt::format("level{}_end", levelIndex),
                         {{"reward", rewardTotal},
@@ -254,8 +232,7 @@ void UIIngameWin::FillTasks() {
 
 void UIIngameWin::AddRow(const std::string& line, int32_t imageIndex, bool met, int32_t income,
                          std::optional<bool> star) {
-    if (!widgetTemplate || !tasksContainer)
-        return;
+    if (!widgetTemplate || !tasksContainer) return;
     engine::GameObject* object = engine::Instantiate(widgetTemplate, tasksContainer.get());
     auto* row = object ? object->GetComponent<UITaskStatWidget>() : nullptr;
     if (!row) {
@@ -274,26 +251,20 @@ void UIIngameWin::AddRow(const std::string& line, int32_t imageIndex, bool met, 
     }
     if (row->incomeText) {
         row->incomeText->text = fmt::format(" {}", income);
-        if (met)
-            row->incomeText->color = kGreen;
+        if (met) row->incomeText->color = kGreen;
     }
-    if (row->doneImage)
-        row->doneImage->SetActive(met);
-    if (met && row->failedImage)
-        row->failedImage->SetActive(false);
-    if (star && row->starImage)
-        row->starImage->SetActive(*star);
+    if (row->doneImage) row->doneImage->SetActive(met);
+    if (met && row->failedImage) row->failedImage->SetActive(false);
+    if (star && row->starImage) row->starImage->SetActive(*star);
 }
 
 void UIIngameWin::ResetX2ButtonText() {
-    if (x2ButtonText)
-        x2ButtonText->text = fmt::format("x{0} income", RewardedVideoMultiplier);
+    if (x2ButtonText) x2ButtonText->text = fmt::format("x{0} income", RewardedVideoMultiplier);
 }
 
 void UIIngameWin::OnRewardedWatchClick() {
     engine::CustomEvent("rewarded_x2_button_clicked");
-    if (x2Button)
-        x2Button->interactable = false;
+    if (x2Button) x2Button->interactable = false;
     AdManager* ads = AdManager::Instance();
     if (ads && ads->IsRewardedVideoLoaded()) {
         waitForRewardedVideoResultFlag = true;
@@ -304,8 +275,7 @@ void UIIngameWin::OnRewardedWatchClick() {
         return;
     }
     engine::CustomEvent("rewarded_x2_not_loaded");
-    if (x2ButtonText)
-        x2ButtonText->text = "Loading Ads...";
+    if (x2ButtonText) x2ButtonText->text = "Loading Ads...";
     StartCoroutine(WaitLoadingAds());
 }
 
@@ -314,8 +284,7 @@ engine::Coroutine UIIngameWin::WaitLoadingAds() {
     engine::WaitForSecondsRealtime second(1);
     while (ads) {
         if (ads->IsRewardedVideoLoaded()) {
-            if (x2Button)
-                x2Button->interactable = true;
+            if (x2Button) x2Button->interactable = true;
             ResetX2ButtonText();
             co_return;
         }
@@ -330,32 +299,28 @@ engine::Coroutine UIIngameWin::ShowX2Text() {
         co_await second;
     }
     engine::Debug::Log("ShowX2Text waiting done");
-    if (!isRewardedVideoWatched)
-        co_return;
+    if (!isRewardedVideoWatched) co_return;
     engine::Debug::Log("X2 radiation text");
-    if (totalText)
-        totalText->text = fmt::format("Total: {}", int64_t{rewardTotal} * RewardedVideoMultiplier);
-    if (totalX2Text)
-        totalX2Text->SetActive(true);
+    if (totalText) totalText->text = fmt::format("Total: {}", int64_t{rewardTotal} * RewardedVideoMultiplier);
+    if (totalX2Text) totalX2Text->SetActive(true);
 }
 
 void UIIngameWin::OnRewardedVideoClosed(bool isFinished) {
     waitForRewardedVideoResultFlag = false;
     isRewardedVideoWatched = isFinished;
-    if (!isFinished)
-        multiplierPending = false;  // closed early: a late report of its end pays nothing
+    if (!isFinished) multiplierPending = false;  // closed early: a late report of its end pays nothing
 }
 
 // Pays only for the video this window asked for, and once: the network may report a finished video
 // twice, and other windows' videos raise the same event.
 void UIIngameWin::OnRewardedVideoFinished() {
-    if (!multiplierPending)
-        return;
+    if (!multiplierPending) return;
     multiplierPending = false;
     engine::Debug::Log("X2 radiation bonus!");
     if (PersistentDataManager* record = PersistentDataManager::Instance()) {
         // The summary paid the total once; the video pays the rest of the multiple.
-        for (int32_t paid = 1; paid < RewardedVideoMultiplier; ++paid) AddToCount(record->coinCount, rewardTotal);
+        for (int32_t paid = 1; paid < RewardedVideoMultiplier; ++paid)
+            AddToCount(record->coinCount, rewardTotal);
         record->Save();
     }
     waitForRewardedVideoResultFlag = false;
@@ -366,8 +331,7 @@ void UIIngameWin::OnRewardedVideoFinished() {
 
 void UIIngameWin::TryShowRateUs() {
     PersistentDataManager* record = PersistentDataManager::Instance();
-    if (!record || !record->MayShowRateUs())
-        return;
+    if (!record || !record->MayShowRateUs()) return;
     engine::CustomEvent("rate_us", {{"times_asked", record->askedRateUsCount}});
     engine::Debug::Log("Eligible to show RateUs!");
     skipInterstitialOnce = true;
@@ -378,14 +342,12 @@ void UIIngameWin::TryShowRateUs() {
 }
 
 void UIIngameWin::ShowRateUs() {
-    if (windowRateUS)
-        windowRateUS->SetActive(true);
+    if (windowRateUS) windowRateUS->SetActive(true);
 }
 
 void UIIngameWin::OnClickRateUs() {
     engine::Application::OpenStorePage();
-    if (windowRateUS)
-        windowRateUS->SetActive(false);
+    if (windowRateUS) windowRateUS->SetActive(false);
 }
 
 // Declined for now: the prompt may come back once the stars reach the next threshold.
@@ -394,8 +356,7 @@ void UIIngameWin::OnClickNoThanks() {
         record->askedRateUs = false;
         record->Save();
     }
-    if (windowRateUS)
-        windowRateUS->SetActive(false);
+    if (windowRateUS) windowRateUS->SetActive(false);
 }
 
 }  // namespace Marnivo

@@ -29,7 +29,7 @@ public:
     engine::Ref<engine::Text> totalText;
     engine::Ref<engine::GameObject> totalX2Text;  // shown once the total was tripled
     engine::Ref<engine::Button> x2Button;
-    engine::Ref<engine::GameObject> x2Multiplier;  // a text child shows the multiplier
+    engine::Ref<engine::GameObject> x2Multiplier;   // a text child shows the multiplier
     engine::Ref<UILevelTaskText> _uILevelTaskText;  // its task images give the rows' images
     engine::Ref<engine::GameObject> windowRateUS;
 
@@ -52,7 +52,8 @@ private:
     static constexpr int32_t RewardedVideoMultiplier = 3;
 
     // One row under the container; `star` is the stored star to show, none in free play.
-    void AddRow(const std::string& line, int32_t imageIndex, bool met, int32_t income, std::optional<bool> star);
+    void AddRow(const std::string& line, int32_t imageIndex, bool met, int32_t income,
+                std::optional<bool> star);
     void ResetX2ButtonText();
     engine::Coroutine WaitLoadingAds();
     engine::Coroutine ShowX2Text();

@@ -50,9 +50,7 @@ TEST(EventTest, TheHandlerGoesWithItsSubscriptionWhereverItWasMoved) {
     kept = event.Add([&] { calls += 10; });  // replacing it removes the first handler
     event.Invoke();
     EXPECT_EQ(calls, 11);
-    {
-        const Subscription scoped = std::move(kept);
-    }
+    { const Subscription scoped = std::move(kept); }
     EXPECT_FALSE(event.HasListeners());
     event.Invoke();
     EXPECT_EQ(calls, 11);
@@ -93,7 +91,9 @@ TEST(EventTest, ABindingLastsAsLongAsTheEvent) {
     event.Invoke();
     event.Invoke();
     EXPECT_EQ(calls, 2);
+    const Subscription added = event.Add([] {});
     event.Clear();
+    EXPECT_FALSE(added);
     event.Invoke();
     EXPECT_EQ(calls, 2);
 }

@@ -51,8 +51,11 @@ TEST(ScriptedInputFileTest, EachMalformedLineIsNamedWithWhatIsWrong) {
         const char* line;
         const char* error;
     };
+    const std::string tooDeep =
+        R"({"t":1,"axis":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
     const Case cases[] = {
         {R"({"t":1,"key":"R","down":true)", "not valid JSON"},
+        {tooDeep.c_str(), "not valid JSON"},
         {R"([1,2])", "expected a JSON object"},
         {R"({"key":"R","down":true})", "'t' is missing"},
         {R"({"t":"soon","axis":0})", "'t' must be a number"},

@@ -111,6 +111,7 @@ TEST(FilesTest, LeftoverTemporariesOfDeadSavesGoAndEverythingElseStays) {
         "notes.tmp-999999999-1.txt",                             // not the saver's form
         ".tmp-999999999-1",                                      // no file name before the marker
         "state.json.tmp-" + std::to_string(::getppid()) + "-0",  // its writer is still running
+        "state.json.tmp-" + std::to_string(::getpid()) + "-0",   // this process's own
     };
     const auto beforeThisProcess = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     for (const std::string& name : leftovers) folder.Write(name, "half a save");
@@ -118,7 +119,10 @@ TEST(FilesTest, LeftoverTemporariesOfDeadSavesGoAndEverythingElseStays) {
     for (const std::string& name : leftovers)
         std::filesystem::last_write_time(folder / name, beforeThisProcess);
     for (const std::string& name : kept) std::filesystem::last_write_time(folder / name, beforeThisProcess);
+    // Stamped well after the start: file times are coarser than the clock.
     folder.Write("state.json.tmp-999999999-1", "written after this process started");
+    std::filesystem::last_write_time(folder / "state.json.tmp-999999999-1",
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::minutes(1));
 
     EXPECT_EQ(Files::RemoveLeftoverTemporaries(folder.path()), 2);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/core/Debug.h"
@@ -177,6 +178,15 @@ TEST_F(SaveRecordTest, AFileThatCanNeitherBeReadNorMovedIsNeverSavedOver) {
     fs::permissions(folder.path(), fs::perms::owner_all);
     fs::permissions(StateFile(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(folder.Read("state.json"), R"({"coinCount":900})");
+}
+
+TEST_F(SaveRecordTest, LeftoversOfInterruptedSavesAreClearedAtStart) {
+    // 999999999 is above any process id the system hands out: that save's process is gone.
+    folder.Write("state.json.tmp-999999999-4", R"({"coinCount":)");
+    std::filesystem::last_write_time(folder.path() / "state.json.tmp-999999999-4",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    Launch launch(folder.path());
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "state.json.tmp-999999999-4"));
 }
 
 TEST_F(SaveRecordTest, StoredCountsStopAtTheLimitInsteadOfWrapping) {

@@ -80,8 +80,9 @@ TEST_F(EnemyWeaponTest, ScatterTiltsShotsUpOrDownButNeverSideways) {
     double widest = 0;
     std::set<const Bullet*> seen;  // a reused address only skips a shot
     for (int frame = 0; frame < 300; ++frame) {
-        scene.Frames(1);
+        // The monster walks on: the aim a shot leaves with is the one of the frame before.
         const engine::Vector3 aim = gun->muzzle->transform()->forward();
+        scene.Frames(1);
         for (const Bullet* bullet : engine::FindObjectsOfType<Bullet>()) {
             if (!seen.insert(bullet).second) continue;
             const engine::Vector3 heading = bullet->transform()->forward();

@@ -76,7 +76,8 @@ TEST_F(UIChangeControlsTest, EachChoiceIsSavedAtOnceAndShownSelected) {
         selector->OnSelect(c.option);
         EXPECT_EQ(record->controls, c.scheme);
         EXPECT_NE(SavedText().find("\"controls\":" + std::to_string(c.option)), std::string::npos);
-        for (engine::Button* button : {selector->swipeBtn.get(), selector->screenBtn.get(), selector->bothBtn.get()})
+        for (engine::Button* button :
+             {selector->swipeBtn.get(), selector->screenBtn.get(), selector->bothBtn.get()})
             EXPECT_TRUE(button == c.selected ? Selected(*button) : Plain(*button)) << button->name();
     }
 }
@@ -100,7 +101,8 @@ TEST_F(UIChangeControlsTest, AnUnknownStoredSchemeSelectsNothingAndLeavesTheButt
     engine::LogCapture log;
     world.Frame();
     EXPECT_TRUE(log.Contains("Unknown controls value"));
-    for (engine::Button* button : {selector->swipeBtn.get(), selector->screenBtn.get(), selector->bothBtn.get()})
+    for (engine::Button* button :
+         {selector->swipeBtn.get(), selector->screenBtn.get(), selector->bothBtn.get()})
         EXPECT_TRUE(Plain(*button)) << button->name();
 
     selector->OnSelect(2);  // a valid choice puts it right

@@ -50,9 +50,12 @@ TEST(UIControlsTutorTest, TheHintGoesAtTheFirstSteeringInputOfAnyKindAndOnlyThen
          true},
         {"axis to the left", [](TutorScene& l) { l.scene.Script().AddAxis(l.scene.At(1), -0.2f); }, true},
         {"finger only put down",
-         [](TutorScene& l) { l.scene.Script().AddTouch(l.scene.At(1), ScriptedInput::TouchAction::Begin, {540, 960}); },
+         [](TutorScene& l) {
+             l.scene.Script().AddTouch(l.scene.At(1), ScriptedInput::TouchAction::Begin, {540, 960});
+         },
          false},
-        {"axis at the dead band", [](TutorScene& l) { l.scene.Script().AddAxis(l.scene.At(1), 0.1f); }, false},
+        {"axis at the dead band", [](TutorScene& l) { l.scene.Script().AddAxis(l.scene.At(1), 0.1f); },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);

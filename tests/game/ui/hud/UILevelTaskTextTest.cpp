@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <tuple>
+
 #include "content/LevelHud.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Debug.h"

@@ -13,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/Button.h"
 #include "game/core/LevelDataClass.h"
 #include "game/core/LevelLoader.h"
 #include "game/ui/hud/UILevelTaskText.h"
@@ -28,7 +29,8 @@ namespace {
 constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kGreen{0, 1, 0, 1};
 
-engine::SimulatedAdSettings QuickAds(engine::AdViewerBehaviour viewer = engine::AdViewerBehaviour::WatchToEnd) {
+engine::SimulatedAdSettings QuickAds(
+    engine::AdViewerBehaviour viewer = engine::AdViewerBehaviour::WatchToEnd) {
     engine::SimulatedAdSettings ads;
     for (engine::SimulatedAdKindSettings* kind : {&ads.interstitial, &ads.banner, &ads.rewardedVideo}) {
         kind->loadDelay = 0.1;
@@ -99,7 +101,9 @@ struct LevelEnd {
     std::vector<UITaskStatWidget*> Rows() const {
         return window->tasksContainer->GetComponentsInChildren<UITaskStatWidget>(true);
     }
-    const engine::AnalyticsEvent* LevelEndEvent(const std::string& name) const { return world.analytics->Last(name); }
+    const engine::AnalyticsEvent* LevelEndEvent(const std::string& name) const {
+        return world.analytics->Last(name);
+    }
     static int32_t Int(const engine::AnalyticsEvent& event, const char* param) {
         return std::get<int32_t>(*event.Find(param));
     }
@@ -112,7 +116,7 @@ struct LevelEnd {
     PersistentDataManager* record = nullptr;
     AdManager* ads = nullptr;
     LevelEndWindows windows;
-    UIIngameWin* window = nullptr;
+    engine::Ref<UIIngameWin> window;  // gone once a way out has switched the scene
 };
 
 TEST(UIIngameWinTest, EachModePaysItsColumnAndStarsItsOwnList) {
@@ -221,8 +225,8 @@ TEST(UIIngameWinTest, FreePlayGoesStraightToTheMapWithTheLostLevelsChance) {
     end.AllTasksMet();
     engine::LogCapture log;
     end.window->OnInit();
-    end.world.Frame();
     EXPECT_FALSE(end.window->IsActive());
+    end.world.Frame();
     EXPECT_EQ(end.world.runtime.scenes().activeSceneName(), "MenuMap");
     EXPECT_EQ(end.record->coinCount, 0);
     EXPECT_EQ(end.world.analytics->Count("level1_end"), 0);
@@ -259,8 +263,9 @@ TEST(UIIngameWinTest, MoreThanTwentyRadiationMayAskForARatingAndKeepsTheIntersti
         end.window->LevelEnd();
         EXPECT_EQ(log.Contains("Interstitial skipped"), asked);
         EXPECT_EQ(log.Contains("Show Interstitial"), !asked);
-        if (asked)
+        if (asked) {
             EXPECT_EQ(LevelEnd::Int(*end.world.analytics->Last("rate_us"), "times_asked"), 0);
+        }
     }
 }
 
@@ -349,7 +354,8 @@ TEST(UIIngameWinTest, AWatchedVideoTriplesTheTotalAndSkipsTheNextInterstitial) {
         engine::AdViewerBehaviour viewer;
         int multiple;
     };
-    for (const Case& c : {Case{engine::AdViewerBehaviour::WatchToEnd, 3}, Case{engine::AdViewerBehaviour::CloseEarly, 1}}) {
+    for (const Case& c :
+         {Case{engine::AdViewerBehaviour::WatchToEnd, 3}, Case{engine::AdViewerBehaviour::CloseEarly, 1}}) {
         SCOPED_TRACE(engine::ToString(c.viewer));
         LevelEnd end(c.viewer);
         end.AllTasksMet();
@@ -378,7 +384,8 @@ TEST(UIIngameWinTest, AWatchedVideoTriplesTheTotalAndSkipsTheNextInterstitial) {
 TEST(UIIngameWinTest, WithoutALoadedVideoTheButtonWaitsOnRealTime) {
     LevelEnd end;
     end.AllTasksMet();
-    end.window->OnInit();  // the ad set-up has not asked for a video yet, and stands still behind the window
+    end.world.Run(1.5);    // the network is set up but not yet asked for a video
+    end.window->OnInit();  // and the set-up stands still behind the window
     end.window->x2Button->Click();
     EXPECT_EQ(end.world.analytics->Count("rewarded_x2_not_loaded"), 1);
     const engine::Text* caption = end.window->x2Button->GetComponentInChildren<engine::Text>(true);
@@ -409,12 +416,40 @@ TEST(UIIngameWinTest, TheWaysOutLoadTheirLevelOrTheMap) {
         SCOPED_TRACE(c.name);
         LevelEnd end;
         end.window->OnInit();
-        (end.window->*c.wayOut)();
+        (end.window.get()->*c.wayOut)();
         end.world.Frame();
         EXPECT_EQ(end.world.runtime.scenes().activeSceneName(), c.scene);
         EXPECT_EQ(LevelLoader::levelToLoad, c.levelToLoad);
         EXPECT_EQ(end.record->levelData[2].unlocked, std::string(c.name) == "next");
     }
+}
+
+}  // namespace
+
+namespace {
+
+engine::Button* ButtonOf(const engine::Ref<engine::GameObject>& parent, const char* path) {
+    engine::GameObject* object = parent ? parent->FindChild(path) : nullptr;
+    return object ? object->GetComponent<engine::Button>() : nullptr;
+}
+
+TEST(UIIngamePauseTest, ThePauseButtonHoldsTheGameAndItsButtonsResumeOrLeave) {
+    LevelEnd end;
+    const engine::Ref<engine::GameObject> pause(end.windows.pause->gameObject());
+    engine::GameObject* hud = engine::GameObject::Find("HUD");
+    ASSERT_NE(hud, nullptr);
+    hud->FindChild("PauseButton")->GetComponent<engine::Button>()->Click();
+    EXPECT_TRUE(pause->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    ButtonOf(pause, "ButtonResume")->Click();
+    EXPECT_FALSE(pause->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+    hud->FindChild("PauseButton")->GetComponent<engine::Button>()->Click();
+    ButtonOf(pause, "ButtonRestart")->Click();
+    end.world.Frame();
+    EXPECT_EQ(end.world.runtime.scenes().activeSceneName(), "LoadingScene");
+    EXPECT_EQ(LevelLoader::levelToLoad, "Level1");
 }
 
 }  // namespace
