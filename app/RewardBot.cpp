@@ -15,11 +15,14 @@ namespace vorgan {
 
 namespace {
 
-bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+bool Shown(const engine::GameObject* object) {
+    return object && object->activeInHierarchy();
+}
 
 // Taps the first button under `object`; a hidden or inactive button takes no tap.
 void Tap(const engine::Ref<engine::GameObject>& object) {
-    if (engine::Button* button = object ? object->GetComponentInChildren<engine::Button>() : nullptr) button->Click();
+    if (engine::Button* button = object ? object->GetComponentInChildren<engine::Button>() : nullptr)
+        button->Click();
 }
 
 bool VideoReady() {
@@ -83,7 +86,8 @@ void RewardBot::OpenLootbox() {
     }
     if (Shown(window->askCollectUI.get())) {
         std::map<std::string, int> granted;
-        for (const auto& grant : window->granted()) granted[Marnivo::ToString(grant.bonusType)] += grant.count;
+        for (const auto& grant : window->granted())
+            granted[Marnivo::ToString(grant.bonusType)] += grant.count;
         figures.granted.push_back(granted);
         figures.opened += 1;
         Tap(window->askCollectUI);
@@ -97,7 +101,8 @@ void RewardBot::OpenLootbox() {
 
 LootboxFigures RewardBot::lootboxes() const {
     LootboxFigures current = figures;
-    if (Marnivo::LootboxSpawner* spawner = Marnivo::LootboxSpawner::instance.get()) current.dropped = spawner->droppedCount();
+    if (Marnivo::LootboxSpawner* spawner = Marnivo::LootboxSpawner::instance.get())
+        current.dropped = spawner->droppedCount();
     return current;
 }
 

@@ -57,7 +57,8 @@ EnemyKind ReadKind(ContentReader& reader, const ContentJson& json, const std::st
     fields.Read("hitBuildings", kind.hitBuildings);
     fields.Read("gunRange", kind.gunRange, Bound::positive);
     if (fields.Read("guns", kind.guns, Bound::positive) && kind.guns > kMostGuns)
-        reader.Error(fields.PathOf("guns"), "at most " + std::to_string(kMostGuns) + ", got " + std::to_string(kind.guns));
+        reader.Error(fields.PathOf("guns"),
+                     "at most " + std::to_string(kMostGuns) + ", got " + std::to_string(kind.guns));
     fields.Read("laserTurret", kind.laserTurret);
     fields.Finish();
     return kind;
@@ -111,7 +112,8 @@ void ReadKinds(ContentReader& reader, const ContentJson& list, EnemyParameters& 
 
 }  // namespace
 
-void ReadEnemiesFile(const std::filesystem::path& folder, std::vector<ContentError>& errors, GameContent& content) {
+void ReadEnemiesFile(const std::filesystem::path& folder, std::vector<ContentError>& errors,
+                     GameContent& content) {
     ContentReader reader("enemies.json", errors);
     if (!reader.Open(folder)) return;
     EnemyParameters& enemies = content.enemies;

@@ -8,6 +8,7 @@
 namespace Marnivo {
 
 // Reads and checks enemies.json into content.enemies.
-void ReadEnemiesFile(const std::filesystem::path& folder, std::vector<ContentError>& errors, GameContent& content);
+void ReadEnemiesFile(const std::filesystem::path& folder, std::vector<ContentError>& errors,
+                     GameContent& content);
 
 }  // namespace Marnivo

@@ -136,7 +136,8 @@ engine::Prefab LandingTemplate(const CityLooks& looks, const engine::MaterialPtr
         shute->transform()->SetLocalPosition({0, kShuteHeight, 0});
         platform->shute = shute;
         for (int k = 0; k < kEngines; ++k) {
-            engine::GameObject* engineObject = engine::GameObject::Create("Engine " + std::to_string(k), &root);
+            engine::GameObject* engineObject =
+                engine::GameObject::Create("Engine " + std::to_string(k), &root);
             engineObject->transform()->SetLocalPosition({k % 2 ? 0.7f : -0.7f, 0, k / 2 ? 0.9f : -0.9f});
             platform->engines.emplace_back(engineObject);
         }

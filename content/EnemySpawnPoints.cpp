@@ -25,8 +25,8 @@ void AddMarker(engine::GameObject* point, EnemySpawnPoint& spawn) {
 
 }  // namespace
 
-void BuildEnemySpawnPoints(const EnemyParameters& enemies, const CityParameters& city, const CityLayout& layout,
-                           CityLooks& looks) {
+void BuildEnemySpawnPoints(const EnemyParameters& enemies, const CityParameters& city,
+                           const CityLayout& layout, CityLooks& looks) {
     engine::GameObject* holder = engine::GameObject::Create("EnemySpawnPoints");
     const EnemyTemplates templates = MakeEnemyTemplates(enemies, looks);
     const engine::MaterialPtr placeholder = looks.Plain("Enemy placeholder", {0.5f, 0.5f, 0.5f, 1});

@@ -14,7 +14,7 @@ namespace Marnivo {
 struct LootboxSettingsData {
     float spawnInterval = 60;
     float spawnRandomAdditive = 60;
-    std::vector<Lootbox> lootboxes;  // without their models
+    std::vector<Lootbox> lootboxes;                                               // without their models
     std::map<std::string, std::vector<engine::Vector3>, std::less<>> dropPlaces;  // by level name
 };
 

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int32_t kMostWeight = 1000000;  // keeps the sum of every box's weight in 32 bits
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 // Counts outside 1..1000 are mistakes in the data: reported, not clamped as the game's own check would.
 bool ReadCount(ContentReader& reader, ContentObject& fields, const char* key, int32_t& out) {
@@ -20,7 +22,8 @@ bool ReadCount(ContentReader& reader, ContentObject& fields, const char* key, in
     if (!fields.Read(key, count)) return false;
     if (count < LootboxItem::kFewest || count > LootboxItem::kMost) {
         reader.Error(fields.PathOf(key), "must be between " + std::to_string(LootboxItem::kFewest) + " and " +
-                                             std::to_string(LootboxItem::kMost) + ", got " + std::to_string(count));
+                                             std::to_string(LootboxItem::kMost) + ", got " +
+                                             std::to_string(count));
         return false;
     }
     out = count;
@@ -41,8 +44,9 @@ LootboxItem ReadItem(ContentReader& reader, const ContentJson& json, const std::
     const bool fewest = ReadCount(reader, fields, "minCount", item.minCount);
     const bool most = ReadCount(reader, fields, "maxCount", item.maxCount);
     if (fewest && most && item.maxCount < item.minCount) {
-        reader.Error(fields.PathOf("maxCount"),
-                     "must be at least minCount (" + std::to_string(item.minCount) + "), got " + std::to_string(item.maxCount));
+        reader.Error(fields.PathOf("maxCount"), "must be at least minCount (" +
+                                                    std::to_string(item.minCount) + "), got " +
+                                                    std::to_string(item.maxCount));
     }
     fields.Finish();
     return item;
@@ -58,8 +62,8 @@ void ReadItems(ContentReader& reader, const ContentJson& list, const std::string
         const BonusType type = box.items.back().bonusType;
         auto [it, fresh] = first.emplace(type, i);
         if (!fresh) {
-            reader.Error(itemPath + ".bonusType", "duplicate bonus type " + Quoted(ToString(type)) + " (also " +
-                                                      ElementPath(path, it->second) + ")");
+            reader.Error(itemPath + ".bonusType", "duplicate bonus type " + Quoted(ToString(type)) +
+                                                      " (also " + ElementPath(path, it->second) + ")");
         }
     }
 }
@@ -78,9 +82,11 @@ Lootbox ReadLootbox(ContentReader& reader, const ContentJson& json, const std::s
     engine::Vector3 rgb{1, 1, 1};
     if (fields.Read("color", rgb, Bound::unitInterval)) box.color = {rgb.x, rgb.y, rgb.z, 1};
     if (fields.Read("weight", box.weight, Bound::positive) && box.weight > kMostWeight) {
-        reader.Error(fields.PathOf("weight"), "at most " + std::to_string(kMostWeight) + ", got " + std::to_string(box.weight));
+        reader.Error(fields.PathOf("weight"),
+                     "at most " + std::to_string(kMostWeight) + ", got " + std::to_string(box.weight));
     }
-    if (const ContentJson* items = fields.List("items")) ReadItems(reader, *items, fields.PathOf("items"), box);
+    if (const ContentJson* items = fields.List("items"))
+        ReadItems(reader, *items, fields.PathOf("items"), box);
     fields.Finish();
     return box;
 }
@@ -99,10 +105,12 @@ void ReadDropPlaces(ContentReader& reader, const ContentJson& json, LootboxSetti
 }
 
 // Every level has somewhere for its chests to drop, and every level named is in the catalogue.
-void CheckDropPlaces(ContentReader& reader, const LootboxSettingsData& data, const std::vector<Level>& levels) {
+void CheckDropPlaces(ContentReader& reader, const LootboxSettingsData& data,
+                     const std::vector<Level>& levels) {
     for (const auto& entry : data.dropPlaces) {
         const std::string& name = entry.first;
-        const bool known = std::any_of(levels.begin(), levels.end(), [&](const Level& l) { return l.name == name; });
+        const bool known =
+            std::any_of(levels.begin(), levels.end(), [&](const Level& l) { return l.name == name; });
         if (!known) reader.Error("dropPlaces." + name, "no level named " + Quoted(name) + " in levels.json");
     }
     for (const Level& level : levels) {
@@ -117,8 +125,8 @@ void CheckDropPlaces(ContentReader& reader, const LootboxSettingsData& data, con
 void ReadLootboxesFile(const std::filesystem::path& folder, std::vector<ContentError>& errors,
                        GameContent& content) {
     // Whether the catalogue read clean, before this file adds its own errors.
-    const bool levelsClean =
-        std::none_of(errors.begin(), errors.end(), [](const ContentError& e) { return e.file == "levels.json"; });
+    const bool levelsClean = std::none_of(errors.begin(), errors.end(),
+                                          [](const ContentError& e) { return e.file == "levels.json"; });
     ContentReader reader("lootboxes.json", errors);
     if (!reader.Open(folder)) return;
     LootboxSettingsData& data = content.lootboxes;

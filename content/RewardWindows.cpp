@@ -18,8 +18,8 @@ namespace Marnivo {
 
 namespace {
 
-constexpr BonusType kRewardRows[] = {BonusType::Radiation, BonusType::Rage, BonusType::Firebreath, BonusType::Heart,
-                                     BonusType::Revive};
+constexpr BonusType kRewardRows[] = {BonusType::Radiation, BonusType::Rage, BonusType::Firebreath,
+                                     BonusType::Heart, BonusType::Revive};
 
 engine::Text* Label(const char* name, engine::GameObject* parent, const std::string& text = "") {
     auto* label = UiObject(name, parent)->AddComponent<engine::Text>();
@@ -52,8 +52,10 @@ UIWindowWatchReward* FirebreathOffer(engine::GameObject* canvas) {
     auto* window = HiddenWindow<UIWindowWatchReward>("WindowWatchAD", canvas);
     window->askUI = UiObject("Ask", window->gameObject());
     Label("Offer", window->askUI.get(), "Watch a video for a fire breath");
-    WindowButton<UIWindowWatchReward>("WatchButton", window->askUI.get(), window, &UIWindowWatchReward::OnWatchClick);
-    WindowButton<UIWindowWatchReward>("CloseButton", window->askUI.get(), window, &UIWindowWatchReward::OnContinue);
+    WindowButton<UIWindowWatchReward>("WatchButton", window->askUI.get(), window,
+                                      &UIWindowWatchReward::OnWatchClick);
+    WindowButton<UIWindowWatchReward>("CloseButton", window->askUI.get(), window,
+                                      &UIWindowWatchReward::OnContinue);
     window->continueUI = UiObject("Continue", window->gameObject());
     WindowButton<UIWindowWatchReward>("ContinueButton", window->continueUI.get(), window,
                                       &UIWindowWatchReward::OnContinue);
@@ -65,13 +67,16 @@ UIIngameRevive* ReviveOffer(engine::GameObject* canvas) {
     engine::GameObject* ask = UiObject("Ask", window->gameObject());
     window->askUI = ask;
     window->timerText = Label("TimerText", ask, "5");
-    window->continueButton = WindowButton<UIIngameRevive>("ReviveButton", ask, window, &UIIngameRevive::OnReviveClick);
+    window->continueButton =
+        WindowButton<UIIngameRevive>("ReviveButton", ask, window, &UIIngameRevive::OnReviveClick);
     window->revivesRemainingText = Label("RevivesRemaining", window->continueButton->gameObject(), "0");
-    window->rewardedButton = WindowButton<UIIngameRevive>("VideoButton", ask, window, &UIIngameRevive::OnRewardedClick);
+    window->rewardedButton =
+        WindowButton<UIIngameRevive>("VideoButton", ask, window, &UIIngameRevive::OnRewardedClick);
     window->loadingAdsText = Label("LoadingAds", ask, "Loading video...");
     WindowButton<UIIngameRevive>("CloseButton", ask, window, &UIIngameRevive::OnClose);
     window->continueUI = UiObject("Continue", window->gameObject());
-    WindowButton<UIIngameRevive>("ContinueButton", window->continueUI.get(), window, &UIIngameRevive::OnContinue);
+    WindowButton<UIIngameRevive>("ContinueButton", window->continueUI.get(), window,
+                                 &UIIngameRevive::OnContinue);
     return window;
 }
 
@@ -116,7 +121,8 @@ void BuildRewardWindows(UIIngameController* hud, engine::GameObject* canvas) {
     // The button waits, hidden, for a picked-up chest; a tap opens the box's window in its place.
     if (engine::Button* button = hud->lootboxButton.get()) {
         button->gameObject()->SetActive(false);
-        button->onClick.Bind([self = engine::Ref<engine::Button>(button), window = engine::Ref<UIIngameOpenLootbox>(lootboxUI)] {
+        button->onClick.Bind([self = engine::Ref<engine::Button>(button),
+                              window = engine::Ref<UIIngameOpenLootbox>(lootboxUI)] {
             if (!self || !window) return;
             window->OnClick();
             window->Show();

@@ -1,7 +1,12 @@
 #include "content/UiObject.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Marnivo {
 
@@ -9,6 +14,37 @@ engine::GameObject* UiObject(const char* name, engine::GameObject* parent) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
     object->AddComponent<engine::RectTransform>();
     return object;
+}
+
+engine::Text* UiText(const char* name, engine::GameObject* parent, const std::string& text) {
+    auto* label = UiObject(name, parent)->AddComponent<engine::Text>();
+    label->text = text;
+    return label;
+}
+
+engine::GameObject* UiImage(const char* name, engine::GameObject* parent, const std::string& sprite) {
+    engine::GameObject* object = UiObject(name, parent);
+    object->AddComponent<engine::Image>()->sprite = std::make_shared<const engine::Sprite>(engine::Sprite{sprite});
+    return object;
+}
+
+engine::Button* UiButton(const char* name, engine::GameObject* parent, const std::string& caption) {
+    engine::GameObject* object = UiObject(name, parent);
+    UiText("Text", object, caption);
+    return object->AddComponent<engine::Button>();
+}
+
+void PlaceUi(engine::GameObject* object, float x, float y, float width, float height) {
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->anchoredPosition = {x, y};
+    rect->sizeDelta = {width, height};
+}
+
+void StretchUi(engine::GameObject* object) {
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
 }
 
 }  // namespace Marnivo

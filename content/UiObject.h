@@ -1,12 +1,38 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/GameObject.h"
+
 namespace engine {
-class GameObject;
-}
+class Button;
+class Text;
+}  // namespace engine
 
 namespace Marnivo {
 
 // An interface object: a scene object with its rectangle.
 engine::GameObject* UiObject(const char* name, engine::GameObject* parent);
+
+// A label under `parent`.
+engine::Text* UiText(const char* name, engine::GameObject* parent, const std::string& text = "");
+// A picture under `parent`, showing the sprite of that name.
+engine::GameObject* UiImage(const char* name, engine::GameObject* parent, const std::string& sprite);
+// A button under `parent`, its caption in a "Text" child; nothing is bound to it yet.
+engine::Button* UiButton(const char* name, engine::GameObject* parent, const std::string& caption);
+
+// Where an interface object sits: its centre from the middle of its parent, and its size.
+void PlaceUi(engine::GameObject* object, float x, float y, float width, float height);
+// Spread over the whole of its parent, as a window or panel is.
+void StretchUi(engine::GameObject* object);
+
+// A window or panel over the whole of `parent`, switched off until it is opened.
+template <class Window>
+Window* UiWindow(const char* name, engine::GameObject* parent) {
+    engine::GameObject* object = UiObject(name, parent);
+    StretchUi(object);
+    object->SetActive(false);
+    return object->AddComponent<Window>();
+}
 
 }  // namespace Marnivo

@@ -10,8 +10,8 @@ void AimConstraint::LateUpdate() {
     Transform* self = transform();
     const Transform* parent = self->parent();
     // In the parent's frame the swivel is a plain yaw: drop the height and aim within the plane.
-    const Vector3 local = parent ? glm::inverse(parent->rotation()) * (*target - self->position())
-                                 : *target - self->position();
+    const Vector3 local =
+        parent ? glm::inverse(parent->rotation()) * (*target - self->position()) : *target - self->position();
     if (std::hypot(local.x, local.z) < 1e-6f) return;
     const float yaw = glm::degrees(std::atan2(local.x, local.z));
     self->SetLocalRotation(EulerRotation({0, yaw, 0}));

@@ -30,6 +30,7 @@ Runtime::Runtime(RuntimeOptions options)
                      ? options.analytics
                      : std::make_shared<JsonLinesAnalyticsSink>(dataFolder_ / "analytics.jsonl");
     adNetwork_ = std::make_unique<SimulatedAdNetwork>(options.ads);
+    clock_.wallClockAtStart = options.wallClock.value_or(std::chrono::system_clock::now());
 }
 
 Runtime::~Runtime() {

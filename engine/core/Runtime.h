@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/animation/AnimationSystem.h"
@@ -26,6 +28,8 @@ struct RuntimeOptions {
     uint32_t seed = 0;
     std::shared_ptr<AnalyticsSink> analytics;  // null: JSON lines in the data folder
     SimulatedAdSettings ads;                   // the ad network the headless game plays against
+    // The device's wall clock at the start; unset: the real clock now. It then runs with real time.
+    std::optional<std::chrono::system_clock::time_point> wallClock;
 };
 
 // One run of the game: the clock, the world, scenes, coroutines, randomness and the platform

@@ -43,4 +43,21 @@ int64_t Time::frameCount() {
     return CurrentClock().frameCount;
 }
 
+namespace {
+std::chrono::system_clock::duration RealTimeSinceStart(const Clock& clock) {
+    return std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(clock.unscaledTime));
+}
+}  // namespace
+
+std::chrono::system_clock::time_point Time::now() {
+    const Clock& clock = CurrentClock();
+    return clock.wallClockAtStart + RealTimeSinceStart(clock);
+}
+
+void Time::SetNow(std::chrono::system_clock::time_point wallClock) {
+    Clock& clock = CurrentClock();
+    clock.wallClockAtStart = wallClock - RealTimeSinceStart(clock);
+}
+
 }  // namespace engine

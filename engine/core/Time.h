@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace engine {
@@ -18,6 +19,8 @@ public:
     int64_t frameCount = 0;
     double levelLoadTime = 0;  // game time at which the active scene was loaded
     bool inFixedStep = false;
+    // The device's wall clock when real time was 0; it runs on with real time from there.
+    std::chrono::system_clock::time_point wallClockAtStart;
 };
 
 // Reads the clock of the current runtime.
@@ -34,6 +37,11 @@ public:
     static void SetTimeScale(float scale);
     static float timeSinceLevelLoad();
     static int64_t frameCount();
+
+    // The device's wall clock (what a phone shows as now): virtual like the rest of the clock, so a
+    // run repeats, and settable as a player may set the phone's clock.
+    static std::chrono::system_clock::time_point now();
+    static void SetNow(std::chrono::system_clock::time_point wallClock);
 };
 
 }  // namespace engine

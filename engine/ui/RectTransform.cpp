@@ -30,6 +30,23 @@ Rect RectTransform::rect() const {
     return Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
+Rect RectTransform::screenRect() const {
+    const Rect parent = ParentScreenRect();
+    const Vector2 parentMin{parent.x, parent.y};
+    const Vector2 parentSize{parent.width, parent.height};
+    const Vector2 min = parentMin + parentSize * anchorMin + offsetMin();
+    const Vector2 max = parentMin + parentSize * anchorMax + offsetMax();
+    return Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+Rect RectTransform::ParentScreenRect() const {
+    if (const GameObject* parent = gameObject()->parent()) {
+        if (const auto* parentRect = parent->GetComponent<RectTransform>())
+            return parentRect->screenRect();
+    }
+    return Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 Vector2 RectTransform::ParentSize() const {
     if (const GameObject* parent = gameObject()->parent()) {
         if (const auto* parentRect = parent->GetComponent<RectTransform>()) {

@@ -27,8 +27,12 @@ public:
 
     // The rectangle in its own space: the pivot is at (0, 0).
     Rect rect() const;
+    // The rectangle on the screen, placed through the parents' rectangles by anchors and offsets
+    // (rotation and scale are not applied).
+    Rect screenRect() const;
 
 private:
+    Rect ParentScreenRect() const;
     Vector2 ParentSize() const;
 };
 

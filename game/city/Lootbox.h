@@ -14,7 +14,7 @@ namespace Marnivo {
 class Lootbox {
 public:
     LootboxType lootboxType = LootboxType::Bronze;  // a label; the drop does not read it
-    engine::Prefab modelTemplate;  // the chest model shown inside the dropped carrier
+    engine::Prefab modelTemplate;                   // the chest model shown inside the dropped carrier
     engine::Color color{1, 1, 1, 1};                // the tier's colour; the drop does not read it
     int32_t weight = 1;
     std::vector<LootboxItem> items;  // at most one per bonus type in practice

@@ -20,10 +20,14 @@ engine::StaticReset reset([] { LootboxSpawner::instance = nullptr; });
 constexpr float kDropHeight = 3;
 constexpr float kModelTilt = -90;  // the chest models lie on their back
 
-int32_t WeightOf(const LootboxSpawn& spawn) { return spawn.lootbox ? std::max(spawn.lootbox->weight, 0) : 0; }
+int32_t WeightOf(const LootboxSpawn& spawn) {
+    return spawn.lootbox ? std::max(spawn.lootbox->weight, 0) : 0;
+}
 }  // namespace
 
-void LootboxSpawner::Awake() { instance = this; }
+void LootboxSpawner::Awake() {
+    instance = this;
+}
 
 void LootboxSpawner::Start() {
     std::stable_sort(lootboxSpawns.begin(), lootboxSpawns.end(),
@@ -82,14 +86,15 @@ void LootboxSpawner::SpawnLootbox() {
         return;
     }
     const std::shared_ptr<Lootbox> lootbox = ChooseLootbox();
-    const auto place = static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(spawnPositions.size())));
+    const auto place =
+        static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(spawnPositions.size())));
     const engine::Vector3 point = spawnPositions[place] + engine::Vector3{0, kDropHeight, 0};
     engine::GameObject* chest = engine::Instantiate(chestTemplate, point, engine::IdentityRotation());
     if (!chest) return;
-    engine::GameObject* model =
-        lootbox->modelTemplate
-            ? engine::Instantiate(lootbox->modelTemplate, point, engine::EulerRotation({kModelTilt, 0, 0}), chest)
-            : nullptr;
+    engine::GameObject* model = lootbox->modelTemplate
+                                    ? engine::Instantiate(lootbox->modelTemplate, point,
+                                                          engine::EulerRotation({kModelTilt, 0, 0}), chest)
+                                    : nullptr;
     lastSpawnedChest = chest;
     dropped += 1;
     if (auto* controller = chest->GetComponent<LootboxController>()) {

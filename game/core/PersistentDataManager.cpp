@@ -39,13 +39,17 @@ bool PersistentDataManager::IsDataSaved() const {
     return engine::Files::Exists(fileName_);
 }
 
-void PersistentDataManager::Save() {
+bool PersistentDataManager::Save() {
     if (saveBlocked_) {
         engine::Debug::LogError("Not saving: " + fileName_ + " could not be read or moved aside");
         saveFailed_ = true;
-        return;
+        return false;
     }
-    if (!engine::Files::WriteAllTextAtomic(fileName_, WriteSaveRecord(*this))) saveFailed_ = true;
+    if (!engine::Files::WriteAllTextAtomic(fileName_, WriteSaveRecord(*this))) {
+        saveFailed_ = true;
+        return false;
+    }
+    return true;
 }
 
 void PersistentDataManager::Load() {

@@ -16,8 +16,9 @@ public:
 
     void Awake() override;
 
-    // Writes the whole record to state.json, atomically: on failure the old file and the record stay.
-    void Save();
+    // Writes the whole record to state.json, atomically: on failure the old file and the record stay,
+    // and false comes back.
+    bool Save();
     // Whether any save of this run failed (or was refused, to protect a file that could not be read).
     bool SaveFailed() const { return saveFailed_; }
     void Load();

@@ -32,7 +32,9 @@ void Bullet::OnTriggerEnter(engine::Collider& other) {
 void Bullet::Impact() {
     engine::Projectile* flight = projectile.get();
     if (!flight || flight->hitsEnded()) return;  // one impact per bullet
-    if (hitFX) engine::Destroy(engine::Instantiate(hitFX, transform()->position(), engine::IdentityRotation()), kEffectSeconds);
+    if (hitFX)
+        engine::Destroy(engine::Instantiate(hitFX, transform()->position(), engine::IdentityRotation()),
+                        kEffectSeconds);
     flight->EndHits(kAfterImpactSeconds);
 }
 

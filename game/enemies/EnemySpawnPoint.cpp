@@ -56,8 +56,8 @@ void EnemySpawnPoint::Start() {
     // The same length as the countdown's timed phase.
     if (const LevelManager* levels = LevelManager::Instance()) lvl = levels->GetCurrentLevel();
     const float upgrade = UpgradesManager::instance ? UpgradesManager::instance->TimerValue() : 0.0f;
-    spawnTimer = RelaxedMode() ? std::numeric_limits<float>::infinity()
-                               : static_cast<float>(lvl.levelTime) + upgrade;
+    spawnTimer =
+        RelaxedMode() ? std::numeric_limits<float>::infinity() : static_cast<float>(lvl.levelTime) + upgrade;
 }
 
 void EnemySpawnPoint::Update() {
@@ -82,8 +82,8 @@ void EnemySpawnPoint::SpawnEnemy() {
     triedToSpawn = true;
     if (!isOkToSpawn()) return;
     if (!templateLink) {
-        engine::Debug::LogWarning("No enemy template for spawn point " + gameObject()->name() + " (enemy type " +
-                                  ToString(enemyType) + ")");
+        engine::Debug::LogWarning("No enemy template for spawn point " + gameObject()->name() +
+                                  " (enemy type " + ToString(enemyType) + ")");
         return;
     }
     engine::Transform* point = transform();
@@ -95,7 +95,8 @@ void EnemySpawnPoint::SpawnEnemy() {
     Enemy* stats = enemy->GetComponent<Enemy>();
 
     if (spawnMode == SpawnMode::airdrop) {
-        engine::GameObject* landing = engine::Instantiate(landingTemplate, point->position(), point->rotation());
+        engine::GameObject* landing =
+            engine::Instantiate(landingTemplate, point->position(), point->rotation());
         engine::Ref<ApcLandingPlatform> platform;
         if (landing) {
             landing->transform()->SetEulerAngles(euler);

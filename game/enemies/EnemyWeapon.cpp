@@ -37,7 +37,8 @@ void EnemyWeapon::Start() {
         lookAt->sources = {{aimPoint, 1}};
         lookAt->roll = kBarrelRoll;
     }
-    if (auto* aim = turret ? turret->GetComponent<engine::AimConstraint>() : nullptr) aim->sources = {{aimPoint, 1}};
+    if (auto* aim = turret ? turret->GetComponent<engine::AimConstraint>() : nullptr)
+        aim->sources = {{aimPoint, 1}};
     engaged_ = false;
     if (_enemy) clipAmmo_ = _enemy->shotsInClip;
     SetShown(muzzleFire, false);

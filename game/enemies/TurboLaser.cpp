@@ -31,7 +31,8 @@ void TurboLaser::Update() {
 // a turret on an enemy (a destructible of its own) must not shoot what carries it.
 BuildingController* TurboLaser::FindTarget() const {
     engine::GameObject* base = carrier();
-    for (engine::Collider* volume : engine::Physics::OverlapSphere(base->transform()->position(), kSearchRadius)) {
+    for (engine::Collider* volume :
+         engine::Physics::OverlapSphere(base->transform()->position(), kSearchRadius)) {
         engine::GameObject* object = volume->gameObject();
         if (object == base || !object->CompareTag("Building")) continue;
         auto* building = object->GetComponent<BuildingController>();
@@ -42,7 +43,8 @@ BuildingController* TurboLaser::FindTarget() const {
 
 void TurboLaser::Fire() {
     if (!isShotReady) return;
-    if (engine::GameObject* bolt = engine::Instantiate(shot, transform()->position(), transform()->rotation())) {
+    if (engine::GameObject* bolt =
+            engine::Instantiate(shot, transform()->position(), transform()->rotation())) {
         if (auto* mover = bolt->GetComponent<LaserShotMover>()) mover->firedFrom = carrier();
     }
     lastShotTime = engine::Time::time();

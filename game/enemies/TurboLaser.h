@@ -14,7 +14,7 @@ class TurboLaser : public engine::Behaviour {
 public:
     static constexpr float kSearchRadius = 3;
 
-    engine::Prefab shot;  // the laser bolt
+    engine::Prefab shot;        // the laser bolt
     float shotCooldown = 0.2f;  // seconds
 
     void Start() override;

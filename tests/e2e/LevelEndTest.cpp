@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -17,27 +16,16 @@ namespace {
 using testing_support::RunVorgan;
 using Json = nlohmann::json;
 
-constexpr const char* kKeyVariable = "VORGAN_AD_APP_KEY";
-
-// The advertising key for one test, so that videos and interstitials load; what was there comes back.
-class ScopedAdKey {
-public:
-    ScopedAdKey() {
-        if (const char* old = std::getenv(kKeyVariable)) previous = old;
-        setenv(kKeyVariable, "3f9a0c7d1e5b8a2f6c4d0e9b7a1f3c5d8e2a6b0c4f7d9e1a", 1);
+// The bundled game with short levels, to keep the runs quick: a short countdown, an easy first level
+// (whose countdown waits for its tasks) and two enemies a level.
+struct QuickLevels : testing_support::ContentFolder {
+    QuickLevels() {
+        Edit("levels.json", [](Json& json) {
+            for (auto& level : json["levels"]) level["levelTime"] = 20;
+            for (auto& task : json["levels"][0]["tasks"]) task["count"] = 2;
+        });
+        Edit("game.json", [](Json& json) { json["enemiesSubtract"] = 3; });
     }
-    ~ScopedAdKey() {
-        if (previous) {
-            setenv(kKeyVariable, previous->c_str(), 1);
-        } else {
-            unsetenv(kKeyVariable);
-        }
-    }
-    ScopedAdKey(const ScopedAdKey&) = delete;
-    ScopedAdKey& operator=(const ScopedAdKey&) = delete;
-
-private:
-    std::optional<std::string> previous;
 };
 
 class LevelEndTest : public ::testing::Test {
@@ -45,8 +33,9 @@ protected:
     Json Play(std::vector<std::string> args) {
         const auto summary = folder.path() / "summary.json";
         args.insert(args.begin(), "play");
-        for (const std::string& arg : {std::string("--data-dir"), folder.path().string(),
-                                       std::string("--summary"), summary.string(), std::string("--quiet")}) {
+        for (const std::string& arg :
+             {std::string("--content"), content.path().string(), std::string("--data-dir"),
+              folder.path().string(), std::string("--summary"), summary.string(), std::string("--quiet")}) {
             args.push_back(arg);
         }
         const auto run = RunVorgan(args);
@@ -81,6 +70,7 @@ protected:
     }
 
     testing_support::TempFolder folder;
+    QuickLevels content;
 };
 
 TEST_F(LevelEndTest, ALevelEndsInTheResultWindowWithItsStarsSavedAndItsEventSent) {
@@ -105,11 +95,7 @@ TEST_F(LevelEndTest, ALevelEndsInTheResultWindowWithItsStarsSavedAndItsEventSent
 }
 
 TEST_F(LevelEndTest, LevelsInARowKeepEveryLevelsStarsAndCurrency) {
-    testing_support::ContentFolder content;
-    content.Edit("levels.json", [](testing_support::ContentFolder::Json& json) {
-        for (auto& level : json["levels"]) level["levelTime"] = 25;
-    });
-    const Json outcomes = Play({"--levels", "0-3", "--mode", "normal", "--content", content.path().string()});
+    const Json outcomes = Play({"--levels", "0-3", "--mode", "normal"});
     ASSERT_EQ(outcomes.size(), 4u);
     const Json record = Record();
     int coins = 0;
@@ -135,12 +121,10 @@ TEST_F(LevelEndTest, LevelsInARowKeepEveryLevelsStarsAndCurrency) {
 }
 
 TEST_F(LevelEndTest, TheBotTriplesTheTotalByVideoAndLeavesForTheMap) {
-    const ScopedAdKey key;
-    testing_support::ContentFolder content;
-    content.Edit("levels.json",
-                 [](testing_support::ContentFolder::Json& json) { json["levels"][0]["levelTime"] = 25; });
-    const Json outcome =
-        Play({"--level", "0", "--x3", "--after", "map", "--content", content.path().string()});
+    // A stored advertising key, so that videos and interstitials load.
+    std::ofstream(folder.path() / "settings.json")
+        << R"({"ad_app_key":"3f9a0c7d1e5b8a2f6c4d0e9b7a1f3c5d8e2a6b0c4f7d9e1a"})";
+    const Json outcome = Play({"--level", "0", "--x3", "--after", "map"});
     EXPECT_TRUE(outcome["x3"]);
     EXPECT_EQ(outcome["after"], "map");
     EXPECT_GE(int(outcome["coinCount"]), 3 * int(outcome["rewardTotal"]) + int(outcome["radCollected"]));

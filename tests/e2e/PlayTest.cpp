@@ -12,11 +12,16 @@ using testing_support::RunVorgan;
 
 class PlayTest : public ::testing::Test {
 protected:
-    nlohmann::json Play(const std::string& level, const std::string& mode, int expectedExit = 0) {
+    // A run that must end well; `more` adds options.
+    nlohmann::json Play(const std::string& level, const std::string& mode,
+                        const std::vector<std::string>& more = {}) {
         const auto summary = folder.path() / ("summary-" + level + mode + ".json");
-        const auto run = RunVorgan({"play", "--level", level, "--mode", mode, "--data-dir",
-                                    folder.path().string(), "--summary", summary.string(), "--quiet"});
-        EXPECT_EQ(run.exitCode, expectedExit) << run.out;
+        std::vector<std::string> args = {
+            "play",      "--level",        level,    "--mode", mode, "--data-dir", folder.path().string(),
+            "--summary", summary.string(), "--quiet"};
+        args.insert(args.end(), more.begin(), more.end());
+        const auto run = RunVorgan(args);
+        EXPECT_EQ(run.exitCode, 0) << run.out;
         output = run.out;
         return nlohmann::json::parse(folder.Read(summary.filename()));
     }
@@ -95,10 +100,13 @@ TEST_F(PlayTest, InHard2TheEnemiesWinSometimes) {
 
 TEST_F(PlayTest, WithoutAPilotTheMonsterWalksStraightThroughTheStreet) {
     const auto summary = folder.path() / "straight.json";
-    const auto run = RunVorgan({"play", "--level", "1", "--pilot", "none", "--no-powers", "--data-dir",
-                                folder.path().string(), "--summary", summary.string(), "--quiet"});
-    ASSERT_EQ(run.exitCode, 0);
+    // Walking straight it never turns back to the enemies: the run stops at its limit, before they come.
+    const auto run =
+        RunVorgan({"play", "--level", "1", "--pilot", "none", "--no-powers", "--max-minutes", "1.5",
+                   "--data-dir", folder.path().string(), "--summary", summary.string(), "--quiet"});
+    EXPECT_EQ(run.exitCode, 1);
     const auto outcome = nlohmann::json::parse(folder.Read(summary.filename()));
+    EXPECT_EQ(outcome["end"], "time limit");
     EXPECT_EQ(int(outcome["buildingsFallen"]), 0);  // the avenue is clear of buildings
     EXPECT_GT(int(outcome["utilitiesFallen"]), 0);  // but not of cars and trucks
 }
@@ -118,20 +126,17 @@ TEST_F(PlayTest, TheSameSeedReplaysTheSameRun) {
 }
 
 TEST_F(PlayTest, FreePlayRunsUntilItsTimeLimit) {
-    // Three minutes of game time unless the run says otherwise.
-    const auto free = Play("0", "free");
+    // Three minutes of game time unless the run says otherwise (nobody steering keeps it quick).
+    const auto free = Play("0", "free", {"--pilot", "none", "--no-powers"});
+    EXPECT_NE(output.find("free play over"), std::string::npos);
     EXPECT_EQ(free["end"], "time limit");
     EXPECT_FALSE(free["won"]);
     EXPECT_NEAR(double(free["gameTime"]), 180, 0.1);
-    EXPECT_GT(int(free["buildingsFallen"]), 0);  // the bot smashed the city meanwhile
-    EXPECT_NE(output.find("free play over"), std::string::npos);
 
-    const auto summary = folder.path() / "short.json";
-    const auto run =
-        RunVorgan({"play", "--level", "2", "--mode", "free", "--max-minutes", "0.25", "--data-dir",
-                   folder.path().string(), "--summary", summary.string(), "--quiet"});
-    EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NEAR(double(nlohmann::json::parse(folder.Read(summary.filename()))["gameTime"]), 15, 0.1);
+    const auto shortRun = Play("2", "free", {"--max-minutes", "0.25"});
+    EXPECT_EQ(shortRun["end"], "time limit");
+    EXPECT_NEAR(double(shortRun["gameTime"]), 15, 0.1);
+    EXPECT_GT(int(shortRun["buildingsFallen"]), 0);  // the bot smashes the city meanwhile
 }
 
 TEST_F(PlayTest, FreePlayEndsWhenTheMonsterFalls) {

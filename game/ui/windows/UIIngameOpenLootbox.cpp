@@ -47,12 +47,15 @@ PlayerColliderScript* UIIngameOpenLootbox::Monster() {
 }
 
 void UIIngameOpenLootbox::OnEnable() {
-    videoClosed = AdManager::onRewardedVideoClosedCallback.Add([this](bool finished) { OnRewardedVideoClosed(finished); });
+    videoClosed = AdManager::onRewardedVideoClosedCallback.Add(
+        [this](bool finished) { OnRewardedVideoClosed(finished); });
     ResetUI();
     UpdateUI();
 }
 
-void UIIngameOpenLootbox::OnDisable() { AdManager::onRewardedVideoClosedCallback.Remove(videoClosed); }
+void UIIngameOpenLootbox::OnDisable() {
+    AdManager::onRewardedVideoClosedCallback.Remove(videoClosed);
+}
 
 void UIIngameOpenLootbox::ResetUI() {
     displayCollectUI = false;
@@ -121,7 +124,8 @@ void UIIngameOpenLootbox::ApplyRewards() {
         if (!row.shown() || !row.item) continue;
         const LootboxItem& item = *row.item;
         int32_t count = engine::Random::Range(item.minCount, item.maxCount);  // the maximum only when equal
-        if (item.bonusType == BonusType::Radiation) count = count / kRadiationStep * kRadiationStep + kRadiationStep;
+        if (item.bonusType == BonusType::Radiation)
+            count = count / kRadiationStep * kRadiationStep + kRadiationStep;
         int32_t* stock = record ? CountFor(*record, item.bonusType) : nullptr;
         if (stock) {
             AddToCount(*stock, count);
@@ -162,6 +166,8 @@ void UIIngameOpenLootbox::OnCollect() {
     Hide();
 }
 
-void UIIngameOpenLootbox::OnClose() { Hide(); }
+void UIIngameOpenLootbox::OnClose() {
+    Hide();
+}
 
 }  // namespace Marnivo

@@ -31,7 +31,8 @@ void UIIngameRevive::Start() {
     engine::Debug::Log("Start:Revive count " + std::to_string(revives));
     InitUI();
     FindMonster();
-    if (revivesRemainingText) revivesRemainingText->text = fmt::format(fmt::runtime(freeRevivesFormat), revives);
+    if (revivesRemainingText)
+        revivesRemainingText->text = fmt::format(fmt::runtime(freeRevivesFormat), revives);
     if (revives <= 0 && continueButton) continueButton->gameObject()->SetActive(false);
     const bool loaded = VideoLoaded();
     SetRewardedInteractable(loaded);
@@ -86,9 +87,13 @@ void UIIngameRevive::OnRewardedClick() {
     engine::Debug::LogWarning("Video not loaded");
 }
 
-void UIIngameRevive::OnClose() { shouldHide = true; }
+void UIIngameRevive::OnClose() {
+    shouldHide = true;
+}
 
-void UIIngameRevive::DoNotRevive() { shouldHide = true; }
+void UIIngameRevive::DoNotRevive() {
+    shouldHide = true;
+}
 
 void UIIngameRevive::Reward() {
     engine::Debug::Log("Rewarded revive");
@@ -97,7 +102,8 @@ void UIIngameRevive::Reward() {
 
 void UIIngameRevive::Revive() {
     if (PlayerColliderScript* monster = m_PlayerColliderScript.get()) {
-        const float full = UpgradesManager::instance ? UpgradesManager::instance->HpAmount() : monster->maxHp();
+        const float full =
+            UpgradesManager::instance ? UpgradesManager::instance->HpAmount() : monster->maxHp();
         monster->SetHealth(full / 2, false);  // kept within 0 and the maximum
     }
     shouldHide = true;

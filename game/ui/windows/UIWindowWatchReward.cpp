@@ -30,7 +30,8 @@ void UIWindowWatchReward::FindMonster() {
 }
 
 void UIWindowWatchReward::OnEnable() {
-    videoClosed = AdManager::onRewardedVideoClosedCallback.Add([this](bool finished) { OnRewardedVideoClosed(finished); });
+    videoClosed = AdManager::onRewardedVideoClosedCallback.Add(
+        [this](bool finished) { OnRewardedVideoClosed(finished); });
     videoFinished = AdManager::onRewardedVideoFinishedCallback.Add([this] { OnRewardedVideoFinished(); });
 }
 
@@ -82,7 +83,9 @@ void UIWindowWatchReward::PayOnce() {
     continueDelay = continueDelaySec;
 }
 
-void UIWindowWatchReward::OnRewardedVideoFinished() { PayOnce(); }
+void UIWindowWatchReward::OnRewardedVideoFinished() {
+    PayOnce();
+}
 
 // A close that reports the video finished pays too, should its finished notice come late or never.
 void UIWindowWatchReward::OnRewardedVideoClosed(bool isFinished) {

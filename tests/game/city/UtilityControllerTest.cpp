@@ -120,7 +120,9 @@ TEST_F(UtilityTest, WithoutADestroySoundACrashIsSilentButForTheRareBreath) {
     EXPECT_GT(Plays("Monster_Breath"), 50);
     EXPECT_LT(Plays("Monster_Breath"), 150);
     for (const Sound& sound : SoundManager::Instance()->sounds) {
-        if (sound.name != "Monster_Breath") EXPECT_EQ(sound.source()->oneShotCount(), 0) << sound.name;
+        if (sound.name != "Monster_Breath") {
+            EXPECT_EQ(sound.source()->oneShotCount(), 0) << sound.name;
+        }
     }
 }
 

@@ -67,7 +67,9 @@ struct EnemyScene : testing_support::MonsterScene {
         return enemy ? enemy->GetComponent<Marnivo::BuildingController>() : nullptr;
     }
     static void Crash(const Marnivo::EnemySpawnPoint& point) { Destructible(point)->HandleUpdate(100); }
-    static bool Highlighted(const Marnivo::EnemySpawnPoint& point) { return point.highlightObject->activeSelf(); }
+    static bool Highlighted(const Marnivo::EnemySpawnPoint& point) {
+        return point.highlightObject->activeSelf();
+    }
 
     // The content's values, which a test may change before Start.
     Marnivo::EnemyKind& Kind(Marnivo::EnemyType type) {

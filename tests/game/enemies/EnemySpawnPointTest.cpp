@@ -46,10 +46,12 @@ TEST_F(EnemySpawnPointTest, TheActivityRuleDecidesBothTheSpawnAndTheLevelsEnemyC
         {M::hard2, true, false, true, true, true, true},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(::testing::Message() << ToString(row.mode) << (row.night ? " night" : " day") << " flags "
-                                          << row.activeDay << row.activeNight << row.activeNormal << row.activeHM1);
+        SCOPED_TRACE(::testing::Message()
+                     << ToString(row.mode) << (row.night ? " night" : " day") << " flags " << row.activeDay
+                     << row.activeNight << row.activeNormal << row.activeHM1);
         LevelDataClass::levelMode = row.mode;
-        scene.levels->levels[EnemyScene::kTimedLevel].dayTime = row.night ? DayNightTime::Night : DayNightTime::Day;
+        scene.levels->levels[EnemyScene::kTimedLevel].dayTime =
+            row.night ? DayNightTime::Night : DayNightTime::Day;
         point->activeDay = row.activeDay;
         point->activeNight = row.activeNight;
         point->activeNormal = row.activeNormal;
@@ -63,12 +65,10 @@ TEST_F(EnemySpawnPointTest, TheActivityRuleDecidesBothTheSpawnAndTheLevelsEnemyC
 TEST_F(EnemySpawnPointTest, TimedPointsSpawnWhenTheCountdownWithItsUpgradeEndsAndRefusedOnesNever) {
     scene.Start(LevelModeEnum::normal);
     EnemySpawnPoint* timed = scene.AddPoint(EnemyType::tank, {3, 0, 20});
-    EnemySpawnPoint* early = scene.AddPoint(EnemyType::apcMini, {-3, 0, 20}, [](EnemySpawnPoint& point) {
-        point.spawnOnStart = true;
-    });
-    EnemySpawnPoint* refused = scene.AddPoint(EnemyType::apc, {0, 0, 30}, [](EnemySpawnPoint& point) {
-        point.activeNormal = false;
-    });
+    EnemySpawnPoint* early = scene.AddPoint(EnemyType::apcMini, {-3, 0, 20},
+                                            [](EnemySpawnPoint& point) { point.spawnOnStart = true; });
+    EnemySpawnPoint* refused = scene.AddPoint(EnemyType::apc, {0, 0, 30},
+                                              [](EnemySpawnPoint& point) { point.activeNormal = false; });
     scene.Run(0.02);
     EXPECT_TRUE(early->spawned());
     EXPECT_FALSE(early->dummyObject);  // the placeholder goes at set-up
@@ -140,7 +140,8 @@ TEST_F(EnemySpawnPointTest, MarkersShowForTheLastTwoAndGoWhenTheirEnemyIsCrashed
     scene.Start(LevelModeEnum::normal);
     auto onStart = [](EnemySpawnPoint& point) { point.spawnOnStart = true; };
     std::vector<EnemySpawnPoint*> points;
-    for (int i = 0; i < 4; ++i) points.push_back(scene.AddPoint(EnemyType::apcMini, {i * 4.0f, 0, 20}, onStart));
+    for (int i = 0; i < 4; ++i)
+        points.push_back(scene.AddPoint(EnemyType::apcMini, {i * 4.0f, 0, 20}, onStart));
     scene.levels->CalculateEnemies();
     scene.Frames(1);
     ASSERT_EQ(LevelDataClass::enemiesCount, 4);
@@ -176,9 +177,8 @@ TEST_F(EnemySpawnPointTest, WhenTheCountJumpsFromThreeToOneNobodyIsHighlighted) 
 TEST_F(EnemySpawnPointTest, APointWithoutATemplateCreatesNothingAndSaysSo) {
     scene.Start(LevelModeEnum::normal);
     engine::LogCapture log;
-    EnemySpawnPoint* none = scene.AddPoint(EnemyType::none, {0, 0, 20}, [](EnemySpawnPoint& point) {
-        point.spawnOnStart = true;
-    });
+    EnemySpawnPoint* none = scene.AddPoint(EnemyType::none, {0, 0, 20},
+                                           [](EnemySpawnPoint& point) { point.spawnOnStart = true; });
     EnemySpawnPoint* missing = scene.AddPoint(EnemyType::tank, {4, 0, 20}, [](EnemySpawnPoint& point) {
         point.spawnOnStart = true;
         point.tankTemplate = {};

@@ -118,8 +118,10 @@ TEST(EnemyInitTest, TheBulletDamageFollowsTheMode) {
     enemy->bulletDamageNormal = 1;
     enemy->bulletDamageHM1 = 2;
     enemy->bulletDamageHM2 = 3;
-    const std::pair<LevelModeEnum, float> rows[] = {
-        {LevelModeEnum::free, 1}, {LevelModeEnum::normal, 1}, {LevelModeEnum::hard1, 2}, {LevelModeEnum::hard2, 3}};
+    const std::pair<LevelModeEnum, float> rows[] = {{LevelModeEnum::free, 1},
+                                                    {LevelModeEnum::normal, 1},
+                                                    {LevelModeEnum::hard1, 2},
+                                                    {LevelModeEnum::hard2, 3}};
     for (const auto& row : rows) {
         SCOPED_TRACE(ToString(row.first));
         LevelDataClass::levelMode = row.first;

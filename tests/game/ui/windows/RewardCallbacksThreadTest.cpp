@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -11,31 +12,30 @@ using reward_test::RewardScene;
 
 namespace {
 
-// Network threads that keep reporting the same finished video, each report twice, until stopped.
+// Network threads that keep reporting the same finished video, each report twice, a few hundred
+// times each, spread over the frames of the main thread.
 class LateReports {
 public:
     explicit LateReports(Marnivo::AdManager& ads) {
         for (int thread = 0; thread < 4; ++thread) {
-            threads.emplace_back([&ads, this] {
-                while (!stop) {
-                    for (int twice = 0; twice < 2; ++twice) {
-                        ads.onRewardedVideoFinished(1, "reward");
-                        ads.onRewardedVideoClosed(true);
-                    }
-                    std::this_thread::yield();
+            threads.emplace_back([&ads] {
+                for (int report = 0; report < 200; ++report) {
+                    ads.onRewardedVideoFinished(1, "reward");
+                    ads.onRewardedVideoFinished(1, "reward");
+                    ads.onRewardedVideoClosed(true);
+                    ads.onRewardedVideoClosed(true);
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
                 }
             });
         }
     }
     ~LateReports() {
-        stop = true;
         for (std::thread& thread : threads) thread.join();
     }
     LateReports(const LateReports&) = delete;
     LateReports& operator=(const LateReports&) = delete;
 
 private:
-    std::atomic<bool> stop{false};
     std::vector<std::thread> threads;
 };
 

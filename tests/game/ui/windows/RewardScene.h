@@ -17,8 +17,8 @@
 
 namespace reward_test {
 
-inline engine::SimulatedAdSettings Ads(engine::AdViewerBehaviour viewer = engine::AdViewerBehaviour::WatchToEnd,
-                                       double fillRate = 1.0) {
+inline engine::SimulatedAdSettings Ads(
+    engine::AdViewerBehaviour viewer = engine::AdViewerBehaviour::WatchToEnd, double fillRate = 1.0) {
     engine::SimulatedAdSettings ads;
     ads.rewardedVideo.loadDelay = 0.1;
     ads.rewardedVideo.videoLength = 2;
@@ -32,10 +32,12 @@ inline engine::SimulatedAdSettings Ads(engine::AdViewerBehaviour viewer = engine
 struct RewardScene : testing_support::MonsterScene {
     explicit RewardScene(engine::SimulatedAdSettings ads = Ads()) : MonsterScene(1, std::move(ads)) {
         world.runtime.settings().SetString("ad_app_key", "0123456789abcdef0123456789abcdef0123456789abcdef");
-        for (const char* sound : {"ClockTick", "Click", "CoinCollected"}) data.sounds.push_back(testing_support::ShortSound(sound));
+        for (const char* sound : {"ClockTick", "Click", "CoinCollected"})
+            data.sounds.push_back(testing_support::ShortSound(sound));
         MakeRoot();
         Build();
-        hud->lootboxButton = engine::GameObject::Create("LootboxButton", hud->gameObject())->AddComponent<engine::Button>();
+        hud->lootboxButton =
+            engine::GameObject::Create("LootboxButton", hud->gameObject())->AddComponent<engine::Button>();
         Marnivo::BuildRewardWindows(hud, hud->gameObject());
         watchVideo = hud->windowWatchAD.get();
         revive = hud->uiRevive.get();

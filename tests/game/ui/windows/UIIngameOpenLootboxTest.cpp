@@ -105,7 +105,8 @@ TEST(UIIngameOpenLootboxTest, AFinishedVideoGrantsAndSavesBeforeTheCollectButton
     RewardScene::ButtonIn(scene.lootboxWindow, "Ask/Collect/CollectButton")->Click();
     EXPECT_FALSE(scene.lootboxWindow->IsActive());
     EXPECT_EQ(scene.hud->coinsText->text, std::to_string(scene.record->coinCount));
-    EXPECT_EQ(RewardScene::CountLabel(scene.hud->rageButton.get())->text, std::to_string(granted[BonusType::Rage]));
+    EXPECT_EQ(RewardScene::CountLabel(scene.hud->rageButton.get())->text,
+              std::to_string(granted[BonusType::Rage]));
     EXPECT_TRUE(log.Contains("Unsupported bonus reward"));  // revives have no display
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
@@ -147,7 +148,8 @@ TEST(UIIngameOpenLootboxTest, TheCloseButtonGrantsNothingAndNoVideoKeepsTheBox) 
 TEST(UIIngameOpenLootboxTest, AWindowWithoutABoxListsAndGrantsNothing) {
     RewardScene scene;
     Open(scene, nullptr);
-    for (const auto& row : scene.lootboxWindow->rewardUI) EXPECT_FALSE(row.shown()) << Marnivo::ToString(row.bonusType);
+    for (const auto& row : scene.lootboxWindow->rewardUI)
+        EXPECT_FALSE(row.shown()) << Marnivo::ToString(row.bonusType);
     scene.lootboxWindow->ApplyRewards();
     EXPECT_TRUE(scene.lootboxWindow->granted().empty());
 }

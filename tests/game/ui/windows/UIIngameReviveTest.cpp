@@ -11,8 +11,12 @@ using reward_test::RewardScene;
 
 namespace {
 
-bool Shown(const engine::Ref<engine::Button>& button) { return button && button->gameObject()->activeSelf(); }
-bool Shown(const engine::Ref<engine::Text>& text) { return text && text->gameObject()->activeSelf(); }
+bool Shown(const engine::Ref<engine::Button>& button) {
+    return button && button->gameObject()->activeSelf();
+}
+bool Shown(const engine::Ref<engine::Text>& text) {
+    return text && text->gameObject()->activeSelf();
+}
 
 }  // namespace
 
@@ -89,12 +93,13 @@ TEST_F(UIIngameReviveTest, TheCountdownRunsOnRealTimeAndClosesTheOfferAfterFiveS
     const double opened = engine::Time::unscaledTimeAsDouble();
     while (scene.revive->IsActive() && engine::Time::unscaledTimeAsDouble() - opened < 10) {
         EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-        if (shown.empty() || shown.back() != scene.revive->timerText->text) shown.push_back(scene.revive->timerText->text);
+        if (shown.empty() || shown.back() != scene.revive->timerText->text)
+            shown.push_back(scene.revive->timerText->text);
         scene.Run(RewardScene::kFrame);
     }
     const double closedAfter = engine::Time::unscaledTimeAsDouble() - opened;
     EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
-    EXPECT_NEAR(closedAfter, 5.0, 0.15);  // to whole frames of the virtual clock
+    EXPECT_NEAR(closedAfter, 5.0, 0.15);      // to whole frames of the virtual clock
     EXPECT_EQ(scene.Played("ClockTick"), 4);  // every tick after the first
     EXPECT_EQ(scene.record->reviveCount, 1);  // declined by waiting
     EXPECT_FLOAT_EQ(scene.monster->hp(), 0.0f);

@@ -18,6 +18,7 @@
 #include "game/core/LevelLoader.h"
 #include "game/ui/hud/UILevelTaskText.h"
 #include "game/ui/hud/UITaskStatWidget.h"
+#include "game/ui/windows/UIIngamePause.h"
 #include "game/ui/windows/UIIngameWin.h"
 #include "support/RootObject.h"
 #include "support/TestWorld.h"

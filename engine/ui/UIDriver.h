@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Selectable;
+
+// Taps the interface as a finger would, headless. A tap reaches a button or toggle only when it is
+// shown (active, enabled, not in a group of alpha 0), takes touches (no group above lets them pass
+// through), is interactable, lies on the screen and is not wholly covered by touch-catching graphics
+// drawn after it. Drawing order is hierarchy order: a parent before its children, siblings in order,
+// root objects in the world's order; a control's own children are part of it and never cover it.
+class UIDriver {
+public:
+    struct Control {
+        Selectable* control = nullptr;
+        std::string path;   // object names from the root, joined by '/'
+        std::string label;  // its first shown text, or its object's name
+    };
+
+    // Every button and toggle a tap would reach now, in drawing order.
+    static std::vector<Control> Pressable();
+    // Why a tap cannot reach it now; nullopt when it can.
+    static std::optional<std::string> WhyNotPressable(const Selectable& control);
+    // Taps it when a tap reaches it; otherwise does nothing and returns why not.
+    static std::optional<std::string> Press(Selectable& control);
+    // Controls, shown or not, whose path is `path` or ends with "/" + `path`.
+    static std::vector<Selectable*> Find(std::string_view path);
+
+    static std::string PathOf(const GameObject& object);
+    static std::string LabelOf(const Selectable& control);
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "game/ui/windows/UIWindowPlay.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "game/core/LevelDataClass.h"
+#include "game/core/LevelManager.h"
+#include "game/core/PersistentDataManager.h"
+#include "game/core/Purchase.h"
+#include "game/ui/windows/UIMapScreen.h"
+#include "game/ui/windows/UIWindowNoCoins.h"
+
+namespace Marnivo {
+
+namespace {
+
+// The stored progress of a level of the catalogue; null (logged) for an index that has none.
+PersistentLevelData* StoredLevel(int index) {
+    PersistentDataManager* record = PersistentDataManager::Instance();
+    const LevelManager* levels = LevelManager::Instance();
+    if (!record || !levels || index < 0 || index >= static_cast<int>(record->levelData.size()) ||
+        index >= static_cast<int>(levels->levels.size())) {
+        engine::Debug::LogWarning("No level data found for " + std::to_string(index));
+        return nullptr;
+    }
+    return &record->levelData[index];
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void UIWindowPlay::Init(int iD) {
+    Id = iD;
+    Show();
+    UpdateLockers();
+    UpdateStars();
+}
+
+void UIWindowPlay::UpdateLockers() {
+    const PersistentDataManager* record = PersistentDataManager::Instance();
+    const PersistentLevelData* level = StoredLevel(Id);
+    if (!record || !level) return;
+    const int32_t stars = record->GetStarsCount();
+    // Below the star total the locker keeps its scene state: the start is closed either way.
+    if (!HardModeStarsReached(LevelModeEnum::hard1, stars)) {
+        SetShown(hardmode1Text, false);
+        SetShown(starsHM1, false);
+    } else {
+        SetShown(hardmode1Text, true);
+        SetShown(hardmode1Locker, !ModeBelowComplete(*level, LevelModeEnum::hard1));
+        SetShown(starsHM1, ModeBelowComplete(*level, LevelModeEnum::hard1));
+    }
+    if (!HardModeStarsReached(LevelModeEnum::hard2, stars)) {
+        SetShown(hardmode2Text, false);
+        SetShown(starsHM2, false);
+    } else {
+        SetShown(hardmode2Text, true);
+        SetShown(hardmode2Locker, !ModeBelowComplete(*level, LevelModeEnum::hard2));
+        SetShown(starsHM2, ModeBelowComplete(*level, LevelModeEnum::hard2));
+    }
+    SetShown(freeplayLocker, !level->freeplay);
+    if (freeplayPriceText) freeplayPriceText->text = std::to_string(LevelManager::Instance()->levels[Id].freeplayCost);
+}
+
+void UIWindowPlay::UpdateStars() {
+    if (const PersistentLevelData* level = StoredLevel(Id))
+        ShowStarRows(*level, starsTier1, starsTier2, starsTier3);
+}
+
+bool UIWindowPlay::HardModeOpen(LevelModeEnum mode) const {
+    const PersistentDataManager* record = PersistentDataManager::Instance();
+    const PersistentLevelData* level = StoredLevel(Id);
+    return record && level && HardModeStarsReached(mode, record->GetStarsCount()) &&
+           ModeBelowComplete(*level, mode);
+}
+
+bool UIWindowPlay::FreeplayBought() const {
+    const PersistentLevelData* level = StoredLevel(Id);
+    return level && level->freeplay;
+}
+
+void UIWindowPlay::StartLevel(LevelModeEnum mode) {
+    LevelManager* levels = LevelManager::Instance();
+    if (!levels) return;
+    LevelDataClass::levelMode = mode;
+    levels->LoadLevel(Id);
+}
+
+void UIWindowPlay::LevelStart() {
+    StartLevel(LevelModeEnum::normal);
+}
+
+// Free play is offered only once it is bought; until then its locker offers the purchase.
+void UIWindowPlay::LevelStartFree() {
+    if (FreeplayBought()) StartLevel(LevelModeEnum::free);
+}
+
+void UIWindowPlay::LevelStartHard1() {
+    if (HardModeOpen(LevelModeEnum::hard1)) StartLevel(LevelModeEnum::hard1);
+}
+
+void UIWindowPlay::LevelStartHard2() {
+    if (HardModeOpen(LevelModeEnum::hard2)) StartLevel(LevelModeEnum::hard2);
+}
+
+void UIWindowPlay::UnlockPressed() {
+    PersistentDataManager* record = PersistentDataManager::Instance();
+    PersistentLevelData* level = StoredLevel(Id);
+    if (!record || !level || level->freeplay) return;  // a second press takes nothing
+    const int32_t price = LevelManager::Instance()->levels[Id].freeplayCost;
+    if (record->coinCount < price) {
+        if (windowNoCoins) windowNoCoins->Show();
+        return;
+    }
+    const int bought = Id;
+    if (!SavePurchase(*record, price, [bought](SaveRecord& r) { r.levelData[bought].freeplay = true; })) {
+        if (mapscreen && mapscreen->windowInfo) mapscreen->windowInfo->ShowInfo("The purchase could not be saved");
+        return;
+    }
+    if (mapscreen) mapscreen->UpdateCash();
+    UpdateLockers();
+}
+
+}  // namespace Marnivo
