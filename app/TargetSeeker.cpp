@@ -77,15 +77,7 @@ engine::GameObject* NearestTo(const engine::Vector3& from,
 // Signed angle in degrees about world up from the monster's forward direction to the point,
 // positive to the right; zero when either direction is flat.
 float AngleTo(const engine::Transform& self, const engine::Vector3& point) {
-    engine::Vector3 toPoint = point - self.position();
-    engine::Vector3 forward = self.forward();
-    toPoint.y = 0;
-    forward.y = 0;
-    if (glm::length(toPoint) < 1e-5f || glm::length(forward) < 1e-5f) return 0;
-    toPoint = glm::normalize(toPoint);
-    forward = glm::normalize(forward);
-    const float cross = forward.z * toPoint.x - forward.x * toPoint.z;
-    return glm::degrees(std::atan2(cross, glm::dot(forward, toPoint)));
+    return engine::GroundAngle(self.forward(), point - self.position()).value_or(0);
 }
 
 }  // namespace

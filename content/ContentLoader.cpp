@@ -469,4 +469,40 @@ ContentLoadResult LoadContent(const std::filesystem::path& folder) {
     return result;
 }
 
+namespace {
+
+using FileReader = void (*)(const std::filesystem::path&, std::vector<ContentError>&, GameContent&);
+
+const std::map<std::string, FileReader>& FileReaders() {
+    static const std::map<std::string, FileReader> readers = {
+        {"game.json", ReadGameFile},
+        {"monsters.json", ReadMonstersFile},
+        {"levels.json", ReadLevelsFile},
+        {"upgrades.json", ReadUpgradesFile},
+        {"sounds.json",
+         [](const std::filesystem::path& folder, std::vector<ContentError>& errors, GameContent& content) {
+             if (ReadSoundsFile(folder, errors, content)) CheckMonsterSounds(content, errors);
+         }},
+        {"city.json", ReadCityFile},
+        {"bonuses.json", ReadBonusesFile},
+        {"lootboxes.json", ReadLootboxesFile},
+        {"enemies.json", ReadEnemiesFile},
+        {"animations/monster.json", ReadMonsterAnimations},
+    };
+    return readers;
+}
+
+}  // namespace
+
+std::vector<ContentError> ReadContentFile(const std::filesystem::path& folder, const std::string& name,
+                                          GameContent& content) {
+    std::vector<ContentError> errors;
+    const auto reader = FileReaders().find(name);
+    if (reader == FileReaders().end())
+        errors.push_back({name, "", "not a content file"});
+    else
+        reader->second(folder, errors, content);
+    return errors;
+}
+
 }  // namespace Marnivo

@@ -31,4 +31,9 @@ struct ContentLoadResult {
 // Never throws: damaged or missing files come back as errors.
 ContentLoadResult LoadContent(const std::filesystem::path& folder);
 
+// Reads just the one named file of `folder` into `content`, with the checks that file takes on its own;
+// the fields of the other files stay as they are. An unknown name is an error.
+std::vector<ContentError> ReadContentFile(const std::filesystem::path& folder, const std::string& name,
+                                          GameContent& content);
+
 }  // namespace Marnivo

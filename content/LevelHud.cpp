@@ -3,14 +3,13 @@
 #include <memory>
 
 #include "content/RewardWindows.h"
+#include "content/ShopWindow.h"
 #include "content/UiObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "game/core/LevelTaskType.h"
 #include "game/core/SaveRecord.h"
 #include "game/ui/hud/BuildingsCounterWidget.h"
@@ -22,7 +21,6 @@
 #include "game/ui/hud/UITextTaskTrigger.h"
 #include "game/ui/windows/UIIngameShop.h"
 #include "game/ui/windows/UIIngameWin.h"
-#include "game/ui/windows/UITabSelectorWidget.h"
 
 namespace Marnivo {
 
@@ -69,19 +67,14 @@ Window* HiddenWindow(const char* name, engine::GameObject* canvas) {
     return object->AddComponent<Window>();
 }
 
+// The shop with the currency it spends, and over it the window that says the currency is short.
 UIIngameShop* Shop(engine::GameObject* canvas) {
     auto* shop = HiddenWindow<UIIngameShop>("WindowShop", canvas);
-    engine::GameObject* bar = UiObject("Tabs", shop->gameObject());
-    auto* group = bar->AddComponent<engine::ToggleGroup>();
-    auto* tabs = bar->AddComponent<UITabSelectorWidget>();
-    for (const char* name : {"Rage", "Rads"}) {
-        auto* toggle = UiObject((std::string("Tab") + name).c_str(), bar)->AddComponent<engine::Toggle>();
-        toggle->SetGroup(group);
-        Label("Label", toggle->gameObject(), name);
-        tabs->tabs.push_back(toggle);
-        tabs->tabPanels.push_back(UiObject((std::string("Panel") + name).c_str(), shop->gameObject()));
-    }
-    shop->tabSelector = tabs;
+    StretchUi(shop->gameObject());
+    BuildShopWindow(*shop);
+    shop->coinsText = Label("CoinsText", shop->gameObject(), "0");
+    PlaceUi(shop->coinsText->gameObject(), -700, 470, 240, 60);
+    BuildNoCoinsWindow(canvas, *shop);
     return shop;
 }
 
@@ -111,6 +104,7 @@ UIIngameController* BuildLevelHud(engine::GameObject* canvas, engine::GameObject
     auto* info = HiddenWindow<UIInfoLabel>("WindowInfo", canvas);
     info->infoText = Label("InfoText", info->gameObject());
     hud->windowInfo = info;
+    hud->uiShop->windowInfo = info;
     BuildRewardWindows(hud, canvas);
 
     // The buttons' bindings.

@@ -80,7 +80,9 @@ Lootbox ReadLootbox(ContentReader& reader, const ContentJson& json, const std::s
         }
     }
     engine::Vector3 rgb{1, 1, 1};
-    if (fields.Read("color", rgb, Bound::unitInterval)) box.color = {rgb.x, rgb.y, rgb.z, 1};
+    const ContentJson* color = fields.Get("color");
+    if (color && reader.Read(*color, fields.PathOf("color"), rgb, Bound::unitInterval, "r, g, b"))
+        box.color = {rgb.x, rgb.y, rgb.z, 1};
     if (fields.Read("weight", box.weight, Bound::positive) && box.weight > kMostWeight) {
         reader.Error(fields.PathOf("weight"),
                      "at most " + std::to_string(kMostWeight) + ", got " + std::to_string(box.weight));

@@ -10,7 +10,7 @@ void BuildFirstScene();
 void BuildConsentScene();
 void BuildAdsSetupScene();
 void BuildLoadingScene();
-void BuildMapScene();
+void BuildMapScene(const GameContent& content);
 void BuildLevelScene(const GameContent& content, const Level& level, const SceneOptions& options);
 
 }  // namespace Marnivo

@@ -27,7 +27,7 @@ void RegisterScenes(engine::SceneManager& scenes, std::shared_ptr<const GameCont
     scenes.Register("GDPR", withRoot(BuildConsentScene));
     scenes.Register("AdsSetup", withRoot(BuildAdsSetupScene));
     scenes.Register("LoadingScene", withRoot(BuildLoadingScene));
-    scenes.Register("MenuMap", withRoot(BuildMapScene));
+    scenes.Register("MenuMap", withRoot([content] { BuildMapScene(*content); }));
     for (const Level& level : content->levels) {
         const Level* entry = &level;  // the content outlives its scenes
         scenes.Register(level.name, withRoot([content, entry, options] { BuildLevelScene(*content, *entry, options); }), 1.0f);

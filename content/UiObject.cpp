@@ -1,6 +1,7 @@
 #include "content/UiObject.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,21 @@ engine::Button* UiButton(const char* name, engine::GameObject* parent, const std
     engine::GameObject* object = UiObject(name, parent);
     UiText("Text", object, caption);
     return object->AddComponent<engine::Button>();
+}
+
+engine::Button* UiWindowButton(const char* name, engine::GameObject* parent, const std::string& caption,
+                               engine::Ref<UIBaseWindow> window, std::function<void()> action) {
+    engine::Button* button = UiButton(name, parent, caption);
+    button->onClick.Bind([window, action = std::move(action)] {
+        if (!window) return;
+        window->OnClick();
+        action();
+    });
+    return button;
+}
+
+void UiBackdrop(engine::GameObject* window) {
+    StretchUi(UiImage("Background", window, "WindowBackground"));
 }
 
 void PlaceUi(engine::GameObject* object, float x, float y, float width, float height) {

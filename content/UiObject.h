@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/ui/windows/UIBaseWindow.h"
 
 namespace engine {
 class Button;
@@ -25,6 +28,12 @@ engine::Button* UiButton(const char* name, engine::GameObject* parent, const std
 void PlaceUi(engine::GameObject* object, float x, float y, float width, float height);
 // Spread over the whole of its parent, as a window or panel is.
 void StretchUi(engine::GameObject* object);
+
+// A window's button: a click plays the click sound, then does what the button is for.
+engine::Button* UiWindowButton(const char* name, engine::GameObject* parent, const std::string& caption,
+                               engine::Ref<UIBaseWindow> window, std::function<void()> action);
+// A window's backdrop over the whole window: it takes the touches meant for what lies below.
+void UiBackdrop(engine::GameObject* window);
 
 // A window or panel over the whole of `parent`, switched off until it is opened.
 template <class Window>

@@ -9,6 +9,16 @@ Quaternion AngleAxis(float degrees, const Vector3& axis) {
     return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
 }
 
+std::optional<float> GroundAngle(Vector3 forward, Vector3 direction) {
+    forward.y = 0;
+    direction.y = 0;
+    if (glm::length(forward) < 1e-5f || glm::length(direction) < 1e-5f) return std::nullopt;
+    forward = glm::normalize(forward);
+    direction = glm::normalize(direction);
+    const float cross = forward.z * direction.x - forward.x * direction.z;
+    return glm::degrees(std::atan2(cross, glm::dot(forward, direction)));
+}
+
 Quaternion EulerRotation(const Vector3& degrees) {
     return AngleAxis(degrees.y, Vectors::up) * AngleAxis(degrees.x, Vectors::right) *
            AngleAxis(degrees.z, Vectors::forward);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>
@@ -39,6 +40,10 @@ inline Quaternion IdentityRotation() {
 Quaternion EulerRotation(const Vector3& degrees);
 Vector3 EulerAngles(const Quaternion& rotation);  // each in [0, 360)
 Quaternion AngleAxis(float degrees, const Vector3& axis);
+
+// The turn about world up from `forward` to `direction`, both flattened onto the ground, in degrees
+// (-180..180, positive to the right). None when either has no length on the ground.
+std::optional<float> GroundAngle(Vector3 forward, Vector3 direction);
 
 float Clamp01(float value);
 float Lerp(float a, float b, float t);  // t clamped to 0..1

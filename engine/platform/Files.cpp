@@ -38,9 +38,16 @@ int WriteAll(int fd, std::string_view text) {
     return 0;
 }
 
-int SyncFolder(const fs::path& folder) {
+std::atomic<SaveObserver> saveObserver{nullptr};
+
+void Observe(SaveStep step, const fs::path& path, std::string_view text) {
+    if (const SaveObserver observer = saveObserver.load(std::memory_order_relaxed)) observer(step, path, text);
+}
+
+int SyncFolder(const fs::path& folder, const fs::path& path, std::string_view text) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
+    Observe(SaveStep::FolderSyncing, path, text);
     const int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
     return error;
@@ -92,14 +99,16 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-// Creates a new file holding text; returns 0 or the errno of the failure (the file is then removed).
-int WriteNewFile(const fs::path& path, std::string_view text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+// Creates the temporary file of a save holding text; returns 0 or the errno of the failure (the file is
+// then removed).
+int WriteTemporaryFile(const fs::path& temporary, const fs::path& path, std::string_view text) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return errno;
     int error = WriteAll(fd, text);
+    if (error == 0) Observe(SaveStep::TemporaryWritten, path, text);
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) ::unlink(path.c_str());
+    if (error != 0) ::unlink(temporary.c_str());
     return error;
 }
 
@@ -136,7 +145,12 @@ std::optional<std::string> ReadAllText(const fs::path& path) {
     return text;
 }
 
+void SetSaveObserver(SaveObserver observer) {
+    saveObserver.store(observer, std::memory_order_relaxed);
+}
+
 bool WriteAllTextAtomic(const fs::path& path, std::string_view text) {
+    Observe(SaveStep::Started, path, text);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -146,20 +160,23 @@ bool WriteAllTextAtomic(const fs::path& path, std::string_view text) {
     }
 
     const fs::path temporary = TemporaryPathFor(path);
-    if (const int error = WriteNewFile(temporary, text)) {
+    if (const int error = WriteTemporaryFile(temporary, path, text)) {
         LogFailure("Could not write file", path, error);
         return false;
     }
+    Observe(SaveStep::TemporarySynced, path, text);
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         LogFailure("Could not write file", path, error);
         return false;
     }
-    if (const int error = SyncFolder(folder)) {
+    Observe(SaveStep::Renamed, path, text);
+    if (const int error = SyncFolder(folder, path, text)) {
         LogFailure("Could not sync the folder of file", path, error);
         return false;
     }
+    Observe(SaveStep::Finished, path, text);
     return true;
 }
 

@@ -21,6 +21,19 @@ std::optional<std::string> ReadAllText(const std::filesystem::path& path);
 // survive a power loss).
 bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text);
 
+// The moments of WriteAllTextAtomic at which the crash test stops a saving process.
+enum class SaveStep {
+    Started,           // nothing written yet
+    TemporaryWritten,  // the temporary file holds the text, not yet synced
+    TemporarySynced,   // synced and closed, not yet renamed
+    Renamed,           // in place, the folder not yet opened for its sync
+    FolderSyncing,     // the folder is open, its sync comes next
+    Finished,          // the save is complete
+};
+using SaveObserver = void (*)(SaveStep step, const std::filesystem::path& path, std::string_view text);
+// Only the crash test sets one; the game runs without (null), at the cost of one check per step.
+void SetSaveObserver(SaveObserver observer);
+
 // True when the file no longer exists afterwards (also when it never did).
 bool Delete(const std::filesystem::path& path);
 

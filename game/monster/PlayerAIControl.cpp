@@ -54,16 +54,10 @@ void PlayerAIControl::FindNewTarget() {
 
 void PlayerAIControl::FollowTarget() {
     engine::Transform* self = transform();
-    engine::Vector3 toTarget = target->transform()->position() - self->position();
-    toTarget.y = 0;
-    engine::Vector3 forward = self->forward();
-    forward.y = 0;
-    if (glm::length(toTarget) < 1e-5f || glm::length(forward) < 1e-5f) return;
-    toTarget = glm::normalize(toTarget);
-    forward = glm::normalize(forward);
-    // About world up in a left-handed frame: positive when the target is to the right.
-    const float cross = forward.z * toTarget.x - forward.x * toTarget.z;
-    angle = glm::degrees(std::atan2(cross, glm::dot(forward, toTarget)));
+    const std::optional<float> turn =
+        engine::GroundAngle(self->forward(), target->transform()->position() - self->position());
+    if (!turn) return;
+    angle = *turn;
     if (PlayerUserControl* steering = control.get()) Steer(angle, steering->leftButtonPressed, steering->rightButtonPressed);
 }
 

@@ -39,6 +39,7 @@ TEST_F(PlayTest, TimedLevelsRunTheirWholeCountdownAndAreWon) {
     const auto normal = Play("1", "normal");
     EXPECT_TRUE(normal["won"]);
     EXPECT_EQ(normal["level"], 1);
+    EXPECT_GT(int(hard["enemiesCount"]), int(normal["enemiesCount"]));  // hard2 brings more enemies
     // The countdown is printed once per second of game time.
     EXPECT_NE(output.find("1s 02:"), std::string::npos);
     EXPECT_NE(output.find("00:01"), std::string::npos);

@@ -1,10 +1,24 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "game/ui/windows/UIShopScreen.h"
 
 namespace Marnivo {
 
-// The shop as opened inside a level (the rage button without a charge).
-class UIIngameShop : public UIShopScreen {};
+class PlayerColliderScript;
+
+// The shop as opened inside a level (the rage button without a charge): it also shows the currency
+// and refreshes the HUD's rage count after a purchase.
+class UIIngameShop : public UIShopScreen {
+public:
+    engine::Ref<engine::Text> coinsText;
+
+    void Start() override;
+    void UpdateUI() override;
+
+private:
+    engine::Ref<PlayerColliderScript> m_ColliderScript;
+};
 
 }  // namespace Marnivo

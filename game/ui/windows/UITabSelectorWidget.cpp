@@ -5,7 +5,7 @@
 
 namespace Marnivo {
 
-void UITabSelectorWidget::Start() {
+void UITabSelectorWidget::Awake() {
     for (const auto& tab : tabs) {
         if (tab) tab->SetIsOn(false);
     }

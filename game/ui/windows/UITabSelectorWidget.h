@@ -14,7 +14,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> tabPanels;
     std::vector<engine::Ref<engine::Toggle>> tabs;
 
-    void Start() override;
+    // At first activation, so that a tab chosen right after the first Show() is not reset a frame later.
+    void Awake() override;
     void ChangeTab(int index);
     // Brings the labels' opacity and the panels in line with the toggles.
     void RefreshTab();

@@ -1,0 +1,31 @@
+#include "game/ui/windows/UIIngameShop.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "game/core/MonsterSelector.h"
+#include "game/core/PersistentDataManager.h"
+#include "game/monster/PlayerColliderScript.h"
+
+namespace Marnivo {
+
+void UIIngameShop::Start() {
+    if (engine::GameObject* player = MonsterSelector::Player()) m_ColliderScript = player->GetComponent<PlayerColliderScript>();
+    if (tabSelector) tabSelector->ChangeTab(0);
+    UpdateUI();
+}
+
+void UIIngameShop::UpdateUI() {
+    UIShopScreen::UpdateUI();
+    if (const PersistentDataManager* record = PersistentDataManager::Instance()) {
+        if (coinsText) coinsText->text = std::to_string(record->coinCount);
+    }
+    if (PlayerColliderScript* monster = m_ColliderScript.get()) {
+        monster->UpdateRageButton();
+    } else {
+        engine::Debug::LogError("Player not set in UIIngameShop");
+    }
+}
+
+}  // namespace Marnivo
