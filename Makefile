@@ -5,7 +5,7 @@ ARGS ?= start
 # A deployment sets its own in the environment.
 DEV_AD_APP_KEY := 0123456789abcdef0123456789abcdef0123456789abcdef
 
-.PHONY: run test bench bootstrap release asan tsan format
+.PHONY: run test bench bootstrap release asan tsan format crashtest fuzz soak
 
 bootstrap:
 	@scripts/bootstrap
@@ -35,6 +35,26 @@ bench: bootstrap
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench
 	./build/bench/bench/vorgan_bench
+
+# Proofs that the progress survives: kills in the middle of saves, fuzzed readers, long soaks.
+KILLS ?= 1000
+SECONDS ?= 60
+RUNS ?= 1000
+
+crashtest: bootstrap
+	cmake --preset proof >/dev/null
+	cmake --build --preset proof
+	./build/proof/proof/crash_test --kills $(KILLS)
+
+fuzz: bootstrap
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	fuzz/run.sh $(SECONDS) build/fuzz
+
+soak: bootstrap
+	cmake --preset proof >/dev/null
+	cmake --build --preset proof
+	./build/proof/proof/soak --runs $(RUNS)
 
 format:
 	find engine game content app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

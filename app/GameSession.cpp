@@ -29,6 +29,7 @@ GameSession::GameSession(std::shared_ptr<const Marnivo::GameContent> content, co
     runtimeOptions.dataFolder = options.dataFolder;
     runtimeOptions.seed = options.seed;
     runtimeOptions.ads = options.ads;
+    runtimeOptions.wallClock = options.wallClock;
     runtime_ = std::make_unique<engine::Runtime>(runtimeOptions);
     Marnivo::RegisterScenes(runtime_->scenes(), content_, options.scenes);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 #include "content/GameContent.h"
 #include "content/Scenes.h"
@@ -14,6 +16,7 @@ namespace vorgan {
 
 struct SessionOptions {
     std::filesystem::path dataFolder;     // empty: the user's data folder
+    std::optional<std::chrono::system_clock::time_point> wallClock;  // unset: the real clock now
     std::filesystem::path contentFolder;  // empty: the bundled content
     uint32_t seed = 0;
     engine::SimulatedAdSettings ads;

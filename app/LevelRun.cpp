@@ -52,7 +52,8 @@ std::vector<engine::Ref<Marnivo::UIIngameEnd>> EndWindows() {
     return windows;
 }
 
-engine::Ref<Marnivo::UIIngameEnd> OpenEndWindow(const std::vector<engine::Ref<Marnivo::UIIngameEnd>>& windows) {
+engine::Ref<Marnivo::UIIngameEnd> OpenEndWindow(
+    const std::vector<engine::Ref<Marnivo::UIIngameEnd>>& windows) {
     for (const auto& window : windows) {
         if (window && window->IsActive()) return window;
     }
@@ -160,7 +161,8 @@ std::string PlayOutcome::Describe() const {
     for (const bool task : tasksDone) done += task ? " done" : " open";
     text += fmt::format("  tasks:{}\n", done.empty() ? " none" : done);
     if (levelEnd.summary) {
-        text += fmt::format("  reward: {}{}; left by {}\n", levelEnd.rewardTotal, levelEnd.x3 ? ", tripled by the video" : "",
+        text += fmt::format("  reward: {}{}; left by {}\n", levelEnd.rewardTotal,
+                            levelEnd.x3 ? ", tripled by the video" : "",
                             levelEnd.wayOut.empty() ? "nothing" : levelEnd.wayOut);
     }
     text += fmt::format("  record: {} rads, {} rage, {} fire breath\n", coinCount, rageCount, firebreathCount);
@@ -187,7 +189,9 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
     }
     const std::string levelScene = levels->GetCurrentLevel().name;
     // The start-up flow may have arrived in this very level: wait for it to come in again.
-    auto arrived = [&] { return outcome.scenes.size() > scenesBefore && outcome.scenes.back() == levelScene; };
+    auto arrived = [&] {
+        return options.levelOnScreen || (outcome.scenes.size() > scenesBefore && outcome.scenes.back() == levelScene);
+    };
     const double loadDeadline = runtime.clock().unscaledTime + kMaxLoadSeconds;
     while (!arrived() && runtime.clock().unscaledTime < loadDeadline) runtime.Tick();
     if (!arrived()) return outcome;

@@ -25,7 +25,10 @@ struct PlayOptions {
     std::shared_ptr<engine::InputSource> input;  // timed inputs from the level's start; null: none
     bool powers = true;               // the bot fires rage and fire breath
     LevelEndPolicy levelEnd;          // what the bot does at the level's end window
-    bool continuing = false;  // the game is under way and the last level's way out already asked for this one
+    // The game is under way and the last level's way out has already asked for this one.
+    bool continuing = false;
+    // The level has come in already (the menu started it through its play window); with continuing.
+    bool levelOnScreen = false;
 };
 
 struct BonusFigures {

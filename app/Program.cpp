@@ -11,11 +11,13 @@
 #include "app/GameSession.h"
 #include "app/LevelRun.h"
 #include "app/LevelSequence.h"
+#include "app/MenuCommand.h"
 #include "app/RecordSummary.h"
 #include "content/ContentLoader.h"
 #include "engine/core/Debug.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DateTimeText.h"
 #include "engine/platform/Files.h"
 #include "game/core/PersistentDataManager.h"
 #include "game/core/SaveRecordFormat.h"
@@ -214,6 +216,19 @@ int Validate(const std::filesystem::path& folder) {
     return 0;
 }
 
+int Menu(const SessionOptions& options, const std::vector<std::string>& words) {
+    std::string error;
+    const std::optional<std::vector<MenuStep>> steps = ParseMenuSteps(words, error);
+    if (!steps) {
+        std::cerr << "menu: " << error << "\n";
+        return kExitUsage;
+    }
+    auto session = GameSession::Open(options, std::cerr);
+    if (!session)
+        return kExitFailed;
+    return RunMenu(*session, *steps, std::cout, std::cerr) ? ExitCodeAfterRun() : kExitFailed;
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
@@ -253,7 +268,8 @@ int RunProgram(int argc, char** argv) {
     std::string afterName = "next";
     play->add_option("--after", afterName, "How the bot leaves the (last) level's end window")
         ->check(CLI::IsMember({"next", "restart", "map"}));
-    play->add_flag("--x3", playOptions.levelEnd.watchX3, "The bot watches the video that triples the level's total");
+    play->add_flag("--x3", playOptions.levelEnd.watchX3,
+                   "The bot watches the video that triples the level's total");
     play->add_option("--mode", modeName, "Difficulty mode")
         ->check(CLI::IsMember({"free", "normal", "hard1", "hard2"}));
     double maxMinutes = 0;
@@ -295,6 +311,20 @@ int RunProgram(int argc, char** argv) {
     CLI::App* validate = app.add_subcommand("validate", "Check a content folder and print its errors");
     std::filesystem::path validateFolder;
     validate->add_option("content", validateFolder, "Content folder (default: the bundled game)");
+
+    CLI::App* menu = app.add_subcommand("menu", "Press through the map's screens step by step, as a finger would");
+    addSessionOptions(menu, true);
+    std::string clockText;
+    menu->add_option("--clock", clockText, "The wall clock at the start, e.g. 2026-12-24T10:00:00.0000000+01:00")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return engine::ParseRoundTrip(text) ? std::string() : "expected a round-trip time, not '" + text + "'";
+            },
+            "TIME"));
+    // The steps follow the options; a step such as "clock -2h" is not an option.
+    menu->prefix_command();
+    menu->footer("Steps: level N, mode normal|hard1|hard2|free, play, buy-level N, buy-freeplay N, upgrade NAME, "
+                 "rage 5|20|50, daily, monster N, sound, reset, back, clock +24h|-2h|+1h30m");
 
     try {
         app.parse(argc, argv);
@@ -355,6 +385,11 @@ int RunProgram(int argc, char** argv) {
         return RestoreSave(options, restoreFile);
     if (validate->parsed())
         return Validate(validateFolder);
+    if (menu->parsed()) {
+        if (!clockText.empty())
+            options.wallClock = engine::ParseRoundTrip(clockText);
+        return Menu(options, menu->remaining());
+    }
     return 0;
 }
 

@@ -76,12 +76,14 @@ UIWindowPlay* PlayWindow(MenuMap& map) {
     modeButton("ButtonFree", "Free play", 450, [ref] { ref->LevelStartFree(); });
     engine::GameObject* freeplay = locker("FreeplayLocker", 450);
     window->freeplayLocker = freeplay;
-    engine::Button* buy = UiWindowButton("ButtonBuyFreeplay", freeplay, "Buy free play", ref, [ref] { ref->UnlockPressed(); });
+    engine::Button* buy =
+        UiWindowButton("ButtonBuyFreeplay", freeplay, "Buy free play", ref, [ref] { ref->UnlockPressed(); });
     StretchUi(buy->gameObject());
     window->freeplayPriceText = UiText("Price", buy->gameObject());
     PlaceUi(window->freeplayPriceText->gameObject(), 0, -30, 200, 30);
 
-    PlaceUi(UiWindowButton("ButtonClose", object, "Close", ref, [ref] { ref->Hide(); })->gameObject(), 800, 450, 140, 80);
+    PlaceUi(UiWindowButton("ButtonClose", object, "Close", ref, [ref] { ref->Hide(); })->gameObject(), 800,
+            450, 140, 80);
     return window;
 }
 
@@ -93,11 +95,13 @@ UIWindowLocked* LockedWindow(MenuMap& map) {
     window->mapscreen = map.screen;
     window->unlockText = UiText("UnlockText", object);
     PlaceUi(window->unlockText->gameObject(), 0, 150, 800, 60);
-    engine::Button* unlock = UiWindowButton("ButtonUnlock", object, "Unlock", ref, [ref] { ref->UnlockPressed(); });
+    engine::Button* unlock =
+        UiWindowButton("ButtonUnlock", object, "Unlock", ref, [ref] { ref->UnlockPressed(); });
     PlaceUi(unlock->gameObject(), 0, 0, 300, 100);
     window->levelUnlockButtonText = UiText("Price", unlock->gameObject());
     PlaceUi(window->levelUnlockButtonText->gameObject(), 0, -30, 200, 30);
-    PlaceUi(UiWindowButton("ButtonClose", object, "Close", ref, [ref] { ref->Hide(); })->gameObject(), 800, 450, 140, 80);
+    PlaceUi(UiWindowButton("ButtonClose", object, "Close", ref, [ref] { ref->Hide(); })->gameObject(), 800,
+            450, 140, 80);
     return window;
 }
 

@@ -21,7 +21,8 @@ void BuildMonsterScreen(MenuMap& map) {
     const auto& monsters = map.content.monsters;
     for (int i = 0; i < static_cast<int>(monsters.size()); ++i) {
         engine::Button* button = UiButton(("Monster" + std::to_string(i)).c_str(), object, monsters[i].name);
-        PlaceUi(button->gameObject(), 400.0f * (i - (static_cast<float>(monsters.size()) - 1) / 2), 0, 300, 400);
+        PlaceUi(button->gameObject(), 400.0f * (i - (static_cast<float>(monsters.size()) - 1) / 2), 0, 300,
+                400);
         PlaceUi(UiImage("ImageLock", button->gameObject(), "IcoLock"), 0, 0, 120, 120);
         button->onClick.Bind([ref, i] {
             if (ref) ref->OnButtonClick(i);

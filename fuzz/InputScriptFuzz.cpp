@@ -3,12 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Runtime.h"
 #include "engine/input/InputState.h"
 #include "engine/input/ScriptedInput.h"
 #include "fuzz/FuzzScratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static fuzzing::FuzzScratch quiet;  // no files, but the log stays silent
+    static fuzzing::FuzzScratch scratch;
+    static engine::Runtime runtime([] {  // button steps look for their objects in a running game
+        engine::RuntimeOptions options;
+        options.dataFolder = scratch.folder();
+        return options;
+    }());
     std::vector<std::string> errors;
     const std::unique_ptr<engine::ScriptedInput> script =
         engine::ScriptedInput::FromText(fuzzing::AsText(data, size), errors);

@@ -73,7 +73,7 @@ bool Parse(std::string_view text, Json& out, std::string& error, std::vector<std
         Json parsed = Json::parse(text.begin(), text.end(), watch);
         out = std::move(parsed);
         return true;
-    } catch (const typename Json::parse_error& e) {
+    } catch (const typename Json::exception& e) {  // parse errors, and numbers beyond a double (1e999)
         error = ParseErrorText(e);
     } catch (const TooDeep&) {
         error = "nested deeper than " + std::to_string(kJsonDepthLimit) + " levels";

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,15 @@ bool IsWithin(const GameObject& object, const GameObject& ancestor) {
             return true;
     }
     return false;
+}
+
+// Where a tap on `object` goes: the nearest control at or above it.
+const GameObject* TapReceiver(const GameObject& object) {
+    for (const GameObject* level = &object; level; level = level->parent()) {
+        if (level->GetComponent<Selectable>())
+            return level;
+    }
+    return nullptr;
 }
 
 void CollectInDrawingOrder(GameObject& object, std::vector<GameObject*>& order) {
@@ -89,7 +99,43 @@ std::string SwitchedOffAbove(const GameObject& object) {
     return UIDriver::PathOf(*off);
 }
 
+bool IsShown(const Behaviour& widget) {
+    return widget.isActiveAndEnabled() &&
+           !CanvasGroup::FirstInEffect(*widget.gameObject(), [](const CanvasGroup& group) { return group.alpha <= 0; });
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return outer.xMin() <= inner.xMin() && outer.yMin() <= inner.yMin() && outer.xMax() >= inner.xMax() &&
+           outer.yMax() >= inner.yMax();
+}
+
+// The objects from the last shown picture that fills the screen on: what is not hidden.
+std::vector<GameObject*> OnTop() {
+    std::vector<GameObject*> order = DrawingOrder();
+    const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    auto top = order.begin();
+    for (auto it = order.begin(); it != order.end(); ++it) {
+        for (const Image* image : (*it)->GetComponents<Image>()) {
+            const auto* rect = image->rectTransform();
+            if (rect && IsShown(*image) && Contains(rect->screenRect(), screen))
+                top = it;
+        }
+    }
+    return std::vector<GameObject*>(top, order.end());
+}
+
 }  // namespace
+
+std::vector<std::string> UIDriver::ShownTexts() {
+    std::vector<std::string> texts;
+    for (GameObject* object : OnTop()) {
+        for (const Text* text : object->GetComponents<Text>()) {
+            if (IsShown(*text) && !text->text.empty())
+                texts.push_back(text->text);
+        }
+    }
+    return texts;
+}
 
 std::string UIDriver::PathOf(const GameObject& object) {
     std::string path = object.name();
@@ -141,7 +187,8 @@ std::optional<std::string> UIDriver::WhyNotPressable(const Selectable& control) 
         ++later;
     for (; later != order.end(); ++later) {
         GameObject* other = *later;
-        if (IsWithin(*other, object))
+        // Its own pictures and labels take its taps; a control of its own inside it does not.
+        if (IsWithin(*other, object) && TapReceiver(*other) == &object)
             continue;
         for (const Graphic* graphic : other->GetComponents<Graphic>()) {
             if (!CatchesTouches(*graphic))

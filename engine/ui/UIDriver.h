@@ -14,7 +14,8 @@ class Selectable;
 // shown (active, enabled, not in a group of alpha 0), takes touches (no group above lets them pass
 // through), is interactable, lies on the screen and is not wholly covered by touch-catching graphics
 // drawn after it. Drawing order is hierarchy order: a parent before its children, siblings in order,
-// root objects in the world's order; a control's own children are part of it and never cover it.
+// root objects in the world's order. A control's own pictures and labels are part of it; a control
+// inside it (a lock button over a level button) takes the taps where it lies.
 class UIDriver {
 public:
     struct Control {
@@ -29,6 +30,9 @@ public:
     static std::optional<std::string> WhyNotPressable(const Selectable& control);
     // Taps it when a tap reaches it; otherwise does nothing and returns why not.
     static std::optional<std::string> Press(Selectable& control);
+    // What a player reads now, in drawing order: the shown texts drawn after the last picture that
+    // hides the whole screen behind it (a window's backdrop, a menu's background).
+    static std::vector<std::string> ShownTexts();
     // Controls, shown or not, whose path is `path` or ends with "/" + `path`.
     static std::vector<Selectable*> Find(std::string_view path);
 

@@ -5,7 +5,8 @@
 
 namespace Marnivo {
 
-bool SavePurchase(PersistentDataManager& record, int32_t price, const std::function<void(SaveRecord&)>& change) {
+bool SavePurchase(PersistentDataManager& record, int32_t price,
+                  const std::function<void(SaveRecord&)>& change) {
     SaveRecord& fields = record;
     const SaveRecord before = fields;
     AddToCount(fields.coinCount, -price);

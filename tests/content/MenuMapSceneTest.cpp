@@ -37,11 +37,13 @@ TEST(MenuMapSceneTest, TheMapShowsItsLevelsAndItsWindowsCoverIt) {
     RegisterScenes(world.runtime.scenes(), content);
     engine::LogCapture log;
     world.runtime.scenes().LoadScene("MenuMap");
-    world.Frame();
+    world.Frame();  // the scene comes in at the end of the frame
+    world.Frame();  // and starts in the next
 
     EXPECT_TRUE(log.Contains("Banner: on"));
     EXPECT_EQ(engine::FindObjectsOfType<UILevelButtonWidget>().size(), content->levels.size());
-    EXPECT_EQ(engine::GameObject::Find("Level1")->GetComponent<UILevelButtonWidget>()->textId->text, "Level 1");
+    EXPECT_EQ(engine::GameObject::Find("Level1")->GetComponent<UILevelButtonWidget>()->textId->text,
+              "Level 1");
     EXPECT_TRUE(Pressable("Level1/ButtonPlay"));
     EXPECT_FALSE(Pressable("Level2/ButtonPlay"));  // under its lock
     EXPECT_TRUE(Pressable("Level2/Lock"));

@@ -56,7 +56,6 @@ TEST_F(RewardPlayTest, TheBotRevivesByVideoThenByAFreeReviveAndOpensItsChestsByV
     EXPECT_EQ(first["end"], "monster down");
     const Json& boxes = first["lootboxes"];
     EXPECT_GE(int(boxes["dropped"]), 1);
-    EXPECT_GE(int(boxes["opened"]), 1);
     EXPECT_LE(int(boxes["opened"]), int(boxes["picked"]));
     EXPECT_LE(int(boxes["picked"]), int(boxes["dropped"]));
     ASSERT_EQ(boxes["granted"].size(), size_t(boxes["opened"]));

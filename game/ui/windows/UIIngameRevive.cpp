@@ -29,7 +29,6 @@ int32_t FreeRevives() {
 void UIIngameRevive::Start() {
     const int32_t revives = FreeRevives();
     engine::Debug::Log("Start:Revive count " + std::to_string(revives));
-    InitUI();
     FindMonster();
     if (revivesRemainingText)
         revivesRemainingText->text = fmt::format(fmt::runtime(freeRevivesFormat), revives);

@@ -23,8 +23,8 @@ void UIMapScreen::Start() {
     if (windowPlay) windowPlay->Hide();
     if (windowLocked) windowLocked->Hide();
     if (windowNoCoins) windowNoCoins->Hide();
-    if (windowShop) windowShop->Hide();
     if (windowShop) {
+        windowShop->Hide();
         const engine::Ref<UIMapScreen> self(this);
         shopOperation = windowShop->onShopOperation.Add([self] {
             if (self) self->UpdateCash();
@@ -81,12 +81,14 @@ void UIMapScreen::UpdateLevelButtons() {
 
         if (button->imgLock) button->imgLock->SetActive(!open);
         if (open && button->btnPlay) {
-            if (auto* image = button->btnPlay->GetComponent<engine::Image>()) image->sprite = activeLevelButton;
+            if (auto* image = button->btnPlay->GetComponent<engine::Image>())
+                image->sprite = activeLevelButton;
         }
         if (button->starsNormal) button->starsNormal->SetActive(open);
         ShowStarRows(level, button->starsTier1, button->starsTier2, button->starsTier3);
         if (button->starsEarnedText) button->starsEarnedText->text = std::to_string(totalStars) + "/";
-        if (button->starsNeededText) button->starsNeededText->text = std::to_string(levels[index].unlockStarsCost);
+        if (button->starsNeededText)
+            button->starsNeededText->text = std::to_string(levels[index].unlockStarsCost);
         if (button->starsHM1) {
             button->starsHM1->SetActive(ModeBelowComplete(level, LevelModeEnum::hard1) &&
                                         HardModeStarsReached(LevelModeEnum::hard1, totalStars));

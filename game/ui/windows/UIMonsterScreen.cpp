@@ -27,7 +27,8 @@ void UIMonsterScreen::UpdateButtons() {
         if (!button) continue;
         const bool selected = static_cast<int>(i) == record->selectedMonster;
         button->interactable = !selected;
-        button->transform()->SetLocalScale(selected ? engine::Vector3{1.06f, 1.08f, 1} : engine::Vector3{1, 1, 1});
+        button->transform()->SetLocalScale(selected ? engine::Vector3{1.06f, 1.08f, 1}
+                                                    : engine::Vector3{1, 1, 1});
         engine::GameObject* lock = button->gameObject()->FindChild("ImageLock");
         // A button with no monster behind it keeps its lock as it was.
         if (lock && i < record->persistentMonsterData.size())

@@ -44,7 +44,8 @@ void UIWindowLocked::UnlockPressed() {
         }
         const int level = Id;
         if (!SavePurchase(*record, price, [level](SaveRecord& r) { r.levelData[level].unlocked = true; })) {
-            if (mapscreen && mapscreen->windowInfo) mapscreen->windowInfo->ShowInfo("The purchase could not be saved");
+            if (mapscreen && mapscreen->windowInfo)
+                mapscreen->windowInfo->ShowInfo("The purchase could not be saved");
             return;
         }
     }

@@ -30,6 +30,21 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+// Below the star total the locker keeps its scene state: the start is closed either way.
+void ShowHardMode(LevelModeEnum mode, const PersistentLevelData& level, int32_t totalStars,
+                  const engine::Ref<engine::GameObject>& text, const engine::Ref<engine::GameObject>& locker,
+                  const engine::Ref<engine::GameObject>& stars) {
+    const bool starTotalReached = HardModeStarsReached(mode, totalStars);
+    SetShown(text, starTotalReached);
+    if (!starTotalReached) {
+        SetShown(stars, false);
+        return;
+    }
+    const bool open = ModeBelowComplete(level, mode);
+    SetShown(locker, !open);
+    SetShown(stars, open);
+}
+
 }  // namespace
 
 void UIWindowPlay::Init(int iD) {
@@ -44,25 +59,11 @@ void UIWindowPlay::UpdateLockers() {
     const PersistentLevelData* level = StoredLevel(Id);
     if (!record || !level) return;
     const int32_t stars = record->GetStarsCount();
-    // Below the star total the locker keeps its scene state: the start is closed either way.
-    if (!HardModeStarsReached(LevelModeEnum::hard1, stars)) {
-        SetShown(hardmode1Text, false);
-        SetShown(starsHM1, false);
-    } else {
-        SetShown(hardmode1Text, true);
-        SetShown(hardmode1Locker, !ModeBelowComplete(*level, LevelModeEnum::hard1));
-        SetShown(starsHM1, ModeBelowComplete(*level, LevelModeEnum::hard1));
-    }
-    if (!HardModeStarsReached(LevelModeEnum::hard2, stars)) {
-        SetShown(hardmode2Text, false);
-        SetShown(starsHM2, false);
-    } else {
-        SetShown(hardmode2Text, true);
-        SetShown(hardmode2Locker, !ModeBelowComplete(*level, LevelModeEnum::hard2));
-        SetShown(starsHM2, ModeBelowComplete(*level, LevelModeEnum::hard2));
-    }
+    ShowHardMode(LevelModeEnum::hard1, *level, stars, hardmode1Text, hardmode1Locker, starsHM1);
+    ShowHardMode(LevelModeEnum::hard2, *level, stars, hardmode2Text, hardmode2Locker, starsHM2);
     SetShown(freeplayLocker, !level->freeplay);
-    if (freeplayPriceText) freeplayPriceText->text = std::to_string(LevelManager::Instance()->levels[Id].freeplayCost);
+    if (freeplayPriceText)
+        freeplayPriceText->text = std::to_string(LevelManager::Instance()->levels[Id].freeplayCost);
 }
 
 void UIWindowPlay::UpdateStars() {
@@ -117,7 +118,8 @@ void UIWindowPlay::UnlockPressed() {
     }
     const int bought = Id;
     if (!SavePurchase(*record, price, [bought](SaveRecord& r) { r.levelData[bought].freeplay = true; })) {
-        if (mapscreen && mapscreen->windowInfo) mapscreen->windowInfo->ShowInfo("The purchase could not be saved");
+        if (mapscreen && mapscreen->windowInfo)
+            mapscreen->windowInfo->ShowInfo("The purchase could not be saved");
         return;
     }
     if (mapscreen) mapscreen->UpdateCash();

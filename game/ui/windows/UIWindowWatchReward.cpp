@@ -20,7 +20,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void UIWindowWatchReward::Start() {
-    InitUI();
     FindMonster();
 }
 
@@ -30,6 +29,9 @@ void UIWindowWatchReward::FindMonster() {
 }
 
 void UIWindowWatchReward::OnEnable() {
+    // Every showing starts at the offer and owes nothing for earlier videos.
+    InitUI();
+    video = Video::None;
     videoClosed = AdManager::onRewardedVideoClosedCallback.Add(
         [this](bool finished) { OnRewardedVideoClosed(finished); });
     videoFinished = AdManager::onRewardedVideoFinishedCallback.Add([this] { OnRewardedVideoFinished(); });
@@ -45,7 +47,6 @@ void UIWindowWatchReward::InitUI() {
     SetShown(continueUI, false);
     continueDelay = 0;
     shouldHide = false;
-    video = Video::None;
 }
 
 void UIWindowWatchReward::ShowVideo() {

@@ -34,6 +34,19 @@ TEST(JsonTextTest, ParseErrorsReadWithoutTheLibrarysPrefix) {
     EXPECT_EQ(error.rfind("parse error at line 1, column 6", 0), 0u) << error;
 }
 
+TEST(JsonTextTest, NumbersBeyondADoubleAreAParseErrorNotAThrow) {
+    for (const char* text : {"1e999", R"({"coinCount":-1e999})", R"([{"t":1E400}])"}) {
+        SCOPED_TRACE(text);
+        nlohmann::ordered_json value = 7;
+        nlohmann::json sorted = 7;
+        std::string error;
+        EXPECT_FALSE(ParseJson(text, value, error));
+        EXPECT_NE(error.find("number overflow"), std::string::npos) << error;
+        EXPECT_EQ(value, 7);
+        EXPECT_FALSE(ParseJson(text, sorted, error));
+    }
+}
+
 TEST(JsonTextTest, DuplicateKeysAreListedByPath) {
     nlohmann::ordered_json value;
     std::string error;

@@ -86,6 +86,12 @@ TEST(UIDriverTest, PressesOnlyWhatATouchWouldReach) {
              s.Cover("Right", 50, 0, 100, 100);
          },
          "covered by Canvas/Panel/Right"},
+        {"a control inside it takes the taps where it lies",
+         [](Screen& s) {
+             GameObject* lock = s.Cover("Lock", 0, 0, 200, 100, s.button->gameObject());
+             lock->AddComponent<Button>();
+         },
+         "covered by Canvas/Panel/Go/Lock"},
         {"partly covered: a finger finds the rest", [](Screen& s) { s.Cover("Badge", 90, 0, 100, 100); }, std::nullopt},
         {"a parent's picture is drawn before it", [](Screen& s) { s.panel->AddComponent<Image>(); }, std::nullopt},
         {"cover that takes no touches",
@@ -107,7 +113,7 @@ TEST(UIDriverTest, PressesOnlyWhatATouchWouldReach) {
     }
 }
 
-TEST(UIDriverTest, ListsThePressableControlsWithTheirLabelsAndFindsThemByPath) {
+TEST(UIDriverTest, ListsThePressableControlsAndTheTextsOnTopAndFindsControlsByPath) {
     testing_support::TestWorld world;
     Screen screen;
     GameObject* toggleObject = Place(GameObject::Create("Music", screen.panel), 300, 0, 100, 100);
@@ -128,6 +134,13 @@ TEST(UIDriverTest, ListsThePressableControlsWithTheirLabelsAndFindsThemByPath) {
     EXPECT_TRUE(UIDriver::Find("o").empty());     // whole names only
     EXPECT_EQ(UIDriver::Press(*toggle), std::nullopt);
     EXPECT_TRUE(toggle->isOn());
+
+    // A window's backdrop hides what lies below it, to the eye and to the finger.
+    EXPECT_EQ(UIDriver::ShownTexts(), std::vector<std::string>{"Go!"});
+    GameObject* window = screen.Cover("Window", 0, 0, 1920, 1080, screen.canvas);
+    Place(GameObject::Create("Title", window), 0, 0, 300, 50)->AddComponent<Text>()->text = "Shop";
+    EXPECT_EQ(UIDriver::ShownTexts(), std::vector<std::string>{"Shop"});
+    EXPECT_TRUE(UIDriver::Pressable().empty());
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ namespace testing_support {
 // second one.
 struct MapScene {
     MapScene() {
-        Marnivo::RegisterScenes(world.runtime.scenes(), std::make_shared<const Marnivo::GameContent>(BundledContent()));
+        Marnivo::RegisterScenes(world.runtime.scenes(),
+                                std::make_shared<const Marnivo::GameContent>(BundledContent()));
         Rebuild();
         record = Marnivo::PersistentDataManager::Instance();
     }
@@ -47,13 +48,15 @@ struct MapScene {
         for (int j = 0; j < 3; ++j) tasks[j] = j < count;
         *Marnivo::EnemyStarOf(entry, mode) = count >= 4;
     }
-    // Stars on the last level, which no rule here looks at, to reach a total.
+    // Stars on the last levels, which no rule here looks at, to reach a total: up to 18 a level.
     void OtherStars(int count) {
-        Marnivo::PersistentLevelData& last = record->levelData.back();
-        for (int j = 0; j < 5; ++j) {
-            last.starsEarned[j] = j < count;
-            last.starsEarnedHM1[j] = j + 5 < count;
-            last.starsEarnedHM2[j] = j + 10 < count;
+        for (auto level = record->levelData.rbegin(); level != record->levelData.rend() && count > 0;
+             ++level) {
+            for (Marnivo::LevelModeEnum mode : {Marnivo::LevelModeEnum::normal, Marnivo::LevelModeEnum::hard1,
+                                                Marnivo::LevelModeEnum::hard2}) {
+                for (size_t j = 0; j < 5; ++j) (*Marnivo::StarsOf(*level, mode))[j] = count-- > 0;
+                *Marnivo::EnemyStarOf(*level, mode) = count-- > 0;
+            }
         }
     }
 
@@ -70,9 +73,12 @@ struct MapScene {
     bool Pressable(std::string_view path) { return !engine::UIDriver::WhyNotPressable(Control(path)); }
 
     Marnivo::UILevelButtonWidget& Level(int levelId) {
-        return *engine::GameObject::Find("Level" + std::to_string(levelId))->GetComponent<Marnivo::UILevelButtonWidget>();
+        return *engine::GameObject::Find("Level" + std::to_string(levelId))
+                    ->GetComponent<Marnivo::UILevelButtonWidget>();
     }
-    bool Shown(const engine::Ref<engine::GameObject>& object) const { return object && object->activeInHierarchy(); }
+    bool Shown(const engine::Ref<engine::GameObject>& object) const {
+        return object && object->activeInHierarchy();
+    }
     std::string SavedFile() const { return world.ownFolder.Read("state.json"); }
 
     TestWorld world;

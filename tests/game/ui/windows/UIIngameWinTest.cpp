@@ -382,6 +382,20 @@ TEST(UIIngameWinTest, AWatchedVideoTriplesTheTotalAndSkipsTheNextInterstitial) {
     }
 }
 
+TEST(UIIngameWinTest, AVideoEndingAfterTheWindowIsGoneChangesNothing) {
+    LevelEnd end;
+    end.AllTasksMet();
+    end.AdsReady();
+    end.window->OnInit();
+    const int32_t total = end.record->coinCount;
+    end.window->x2Button->Click();
+    end.window->LevelEnd();  // the scene goes while the network still plays the video
+    end.world.Frame();
+    ASSERT_FALSE(end.window);
+    end.WaitVideo();
+    EXPECT_EQ(end.record->coinCount, total);
+}
+
 TEST(UIIngameWinTest, WithoutALoadedVideoTheButtonWaitsOnRealTime) {
     LevelEnd end;
     end.AllTasksMet();

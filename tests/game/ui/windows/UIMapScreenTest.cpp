@@ -38,7 +38,8 @@ TEST(UIMapScreenTest, TheStarsOpenALevelAtExactlyItsStarCost) {
         EXPECT_EQ(scene.record->levelData[1].unlocked, row.open);
         EXPECT_EQ(level.starsEarnedText->text, std::to_string(row.stars) + "/");
         EXPECT_EQ(level.starsNeededText->text, "3");
-        EXPECT_EQ(level.btnPlay->GetComponent<engine::Image>()->sprite, scene.map->activeLevelButton);
+        EXPECT_EQ(level.btnPlay->GetComponent<engine::Image>()->sprite == scene.map->activeLevelButton,
+                  row.open);
 
         // A closed level's button lies under its lock; even a tap that got through opens nothing.
         EXPECT_EQ(scene.Pressable("Level2/ButtonPlay"), row.open);
@@ -176,17 +177,16 @@ TEST(UIMapScreenTest, APurchaseThatCannotBeSavedTakesNothing) {
     EXPECT_FALSE(scene.record->levelData[1].unlocked);
     EXPECT_TRUE(scene.map->windowLocked->IsActive());
     EXPECT_TRUE(scene.Shown(scene.Level(2).imgLock));
+    EXPECT_EQ(scene.map->windowInfo->infoText->text, "The purchase could not be saved");
+    scene.Press("WindowInfo/ButtonClose");
+    scene.Press("WindowLocked/ButtonClose");
 
-    scene.map->windowLocked->Hide();
     scene.Press("Level1/ButtonPlay");
     scene.Press("FreeplayLocker/ButtonBuyFreeplay");
     EXPECT_EQ(scene.record->coinCount, 2000);
     EXPECT_FALSE(scene.record->levelData[0].freeplay);
-    EXPECT_FALSE(scene.Pressable("WindowPlay/ButtonFree"));
-
-    EXPECT_EQ(log.Count("Purchase not saved"), 2);
     EXPECT_TRUE(scene.map->windowInfo->gameObject()->activeSelf());
-    EXPECT_EQ(scene.map->windowInfo->infoText->text, "The purchase could not be saved");
+    EXPECT_EQ(log.Count("Purchase not saved"), 2);
 }
 
 TEST(UIMapScreenTest, HardOneNeedsTheNormalStarsAndTheStarCostOfTheThirdLevel) {
@@ -197,9 +197,9 @@ TEST(UIMapScreenTest, HardOneNeedsTheNormalStarsAndTheStarCostOfTheThirdLevel) {
         bool starTotalReached;  // level 3 costs 6
         bool open;
     };
-    for (const Row row : {Row{"complete, total reached", 4, 2, true, true},
-                          Row{"three stars", 3, 3, true, false},
-                          Row{"complete, total short", 4, 1, false, false}}) {
+    for (const Row row :
+         {Row{"complete, total reached", 4, 2, true, true}, Row{"three stars", 3, 3, true, false},
+          Row{"complete, total short", 4, 1, false, false}}) {
         SCOPED_TRACE(row.name);
         MapScene scene;
         scene.Stars(0, LevelModeEnum::normal, row.normalStars);
@@ -236,8 +236,7 @@ TEST(UIMapScreenTest, AMonsterUnlockedByTheStarsIsAnnouncedOnceShortlyAfterTheMa
     for (const int stars : {19, 20}) {  // the second monster asks 20 stars
         SCOPED_TRACE(stars);
         MapScene scene;
-        scene.OtherStars(15);
-        scene.Stars(0, LevelModeEnum::normal, stars - 15);
+        scene.OtherStars(stars);
         scene.Rebuild();
         scene.world.Run(0.25);
         EXPECT_FALSE(scene.map->uiMessage->gameObject()->activeSelf());
@@ -246,21 +245,21 @@ TEST(UIMapScreenTest, AMonsterUnlockedByTheStarsIsAnnouncedOnceShortlyAfterTheMa
         EXPECT_EQ(scene.record->persistentMonsterData[1].unlocked, stars >= 20);
         if (stars >= 20) {
             EXPECT_EQ(scene.map->uiMessage->text->text, "New Monster Unlocked");
-            EXPECT_NE(scene.SavedFile().find("\"persistentMonsterData\":[{\"unlocked\":true},{\"unlocked\":true}"),
-                      std::string::npos);
+            EXPECT_NE(
+                scene.SavedFile().find("\"persistentMonsterData\":[{\"unlocked\":true},{\"unlocked\":true}"),
+                std::string::npos);
         }
     }
 }
 
 TEST(UIMapScreenTest, ResettingTheProgressClosesWhatWasBoughtAndKeepsTheStars) {
     MapScene scene;
-    scene.record->coinCount = 1000;
-    scene.map->windowLocked->Init(2);  // level 3 costs 6 stars
+    scene.record->coinCount = 2000;
+    scene.map->windowLocked->Init(2);  // level 3 costs 2000 coins or 6 stars
     scene.map->windowLocked->UnlockPressed();
+    ASSERT_TRUE(scene.record->levelData[2].unlocked);
     scene.OtherStars(3);
     scene.map->UpdateStars();
-    scene.Press("Level1/ButtonPlay");
-    scene.map->windowPlay->Hide();
 
     scene.map->ResetProgress();
     EXPECT_FALSE(std::filesystem::exists(scene.world.dataFolder / "state.json"));

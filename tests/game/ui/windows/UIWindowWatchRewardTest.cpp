@@ -10,9 +10,8 @@ TEST(UIWindowWatchRewardTest, AWatchedVideoAddsOneChargeSavedAtOnce) {
     RewardScene scene;
     scene.record->firebreathCount = 0;
     scene.LoadVideo();
-    scene.control->OnFireBreathButtonClick();  // no charge left: the offer opens
-    scene.Run(RewardScene::kFrame);
-    ASSERT_TRUE(scene.watchVideo->IsActive());
+    scene.control->OnFireBreathButtonClick();   // no charge left: the offer opens
+    ASSERT_TRUE(scene.watchVideo->IsActive());  // and is watched within the same frame
     engine::Button* watch = RewardScene::ButtonIn(scene.watchVideo, "Ask/WatchButton");
     ASSERT_NE(watch, nullptr);
     watch->Click();
@@ -67,4 +66,24 @@ TEST(UIWindowWatchRewardTest, OnlyItsOwnVideoPaysAndOnlyOnce) {
     EXPECT_FALSE(scene.watchVideo->IsActive());
     scene.Run(3.0);  // the network's own reports of the same video arrive after the window closed
     EXPECT_EQ(scene.record->firebreathCount, 1);
+}
+
+// The frame time is 0 behind the window, so the delay counts physics steps, one a frame.
+TEST(UIWindowWatchRewardTest, TheContinueButtonComesHalfASecondAfterTheRewardAndResumesPlay) {
+    RewardScene scene;
+    scene.LoadVideo();
+    scene.watchVideo->Show();
+    scene.watchVideo->OnWatchClick();
+    Marnivo::GameManager::gm->pauseMode = true;  // as while a video is on screen
+    Marnivo::AdManager::onRewardedVideoFinishedCallback.Invoke();
+    engine::LogCapture log;
+    scene.Frames(20);
+    EXPECT_FALSE(scene.watchVideo->continueUI->activeSelf());
+    scene.Frames(10);
+    EXPECT_TRUE(scene.watchVideo->continueUI->activeSelf());
+    EXPECT_TRUE(log.Contains("Activating continue UI"));
+    RewardScene::ButtonIn(scene.watchVideo, "Continue/ContinueButton")->Click();
+    EXPECT_FALSE(scene.watchVideo->IsActive());
+    EXPECT_FALSE(Marnivo::GameManager::gm->pauseMode);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
