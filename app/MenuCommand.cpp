@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/DateTimeText.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIDriver.h"
 #include "game/core/LevelDataClass.h"
 #include "game/core/LevelManager.h"
@@ -171,7 +172,7 @@ Failure MenuRun::LevelNumber(const std::string& argument, int& index) {
 Failure MenuRun::ChooseLevel(const std::string& argument) {
     int index = 0;
     if (Failure failed = LevelNumber(argument, index)) return failed;
-    if (Failure failed = Press("Map/Level" + argument)) return failed;
+    if (Failure failed = Press("Map/Level" + argument + "/ButtonPlay")) return failed;
     if (!engine::FindObjectOfType<Marnivo::UIWindowPlay>()) return "level " + argument + " did not open";
     return std::nullopt;
 }
@@ -195,7 +196,7 @@ Failure MenuRun::Play() {
     options.levelEnd.after = WayOut::map;
     const PlayOutcome outcome = PlayLevel(session_, options, out_);
     if (!outcome.ended) return std::string("the level did not end");
-    if (InLevel()) return std::nullopt;  // free play ends at its time limit, still in the level
+    if (outcome.timedOut) return std::nullopt;  // free play ends at its time limit, still in the level
     if (!WaitFor([this] { return scene() == "MenuMap"; })) return std::string("the map did not come back");
     return std::nullopt;
 }
@@ -210,13 +211,13 @@ Failure MenuRun::BuyLevel(const std::string& argument) {
 
 Failure MenuRun::BuyFreePlay(const std::string& argument) {
     if (Failure failed = ChooseLevel(argument)) return failed;
-    if (Failure failed = Press("WindowPlay/ButtonBuyFreeplay")) return failed;
+    if (Failure failed = Press("ButtonBuyFreeplay")) return failed;
     return UnlessShortOfCurrency("free play of level " + argument);
 }
 
 Failure MenuRun::Upgrade(const std::string& name) {
     if (Failure failed = Press("Map/UpgradeButton")) return failed;
-    if (Failure failed = Press("WindowUpgrade/" + kUpgradeRows.at(name) + "/BuyButton")) return failed;
+    if (Failure failed = Press(kUpgradeRows.at(name) + "/BuyButton")) return failed;
     return UnlessShortOfCurrency("the " + name + " upgrade");
 }
 
@@ -315,6 +316,7 @@ std::optional<std::chrono::seconds> ParseClockShift(std::string_view text) {
     if (text.empty()) return std::nullopt;
     seconds total{0};
     while (!text.empty()) {
+        if (text.front() < '0' || text.front() > '9') return std::nullopt;  // one sign, in front
         int64_t amount = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
         if (error != std::errc() || end == text.data() + text.size() || amount > kLimit.count()) return std::nullopt;

@@ -26,8 +26,8 @@ constexpr float kRowSpacing = 260;
 
 // One upgrade row in the window's horizontal list; its buy button's caption is the price.
 template <class Row>
-Row* UpgradeRow(const char* name, const char* title, engine::GameObject* list, UIUpgradeScreen& window, UIMapScreen& screen,
-                int index) {
+Row* UpgradeRow(const char* name, const char* title, engine::GameObject* list, UIUpgradeScreen& window,
+                UIMapScreen& screen, int index) {
     engine::GameObject* object = UiObject(name, list);
     PlaceUi(object, kRowSpacing * (index - 3), 0, kRowSpacing - 20, 500);
     auto* row = object->AddComponent<Row>();
@@ -53,9 +53,11 @@ Row* UpgradeRow(const char* name, const char* title, engine::GameObject* list, U
 
 // A linear row shows its table's first and highest values, scaled for reading (a speed factor of
 // 1.2 reads as 120 %).
-void ShowLinearValues(UIBuyUpgradeWidget& row, const HelperUpgradeStruct& table, float scale, const char* unit) {
+void ShowLinearValues(UIBuyUpgradeWidget& row, const HelperUpgradeStruct& table, float scale,
+                      const char* unit) {
     row.valueStart = static_cast<int32_t>(std::lround(table.ValueAt(0) * scale));
-    row.valueMax = static_cast<int32_t>(std::lround(table.ValueAt(static_cast<int32_t>(table.priceArray.size())) * scale));
+    row.valueMax = static_cast<int32_t>(
+        std::lround(table.ValueAt(static_cast<int32_t>(table.priceArray.size())) * scale));
     row.valueDesc = unit;
 }
 
@@ -98,7 +100,8 @@ UIUpgradeScreen* UpgradeWindow(const MenuMap& map) {
     scroller->gridScrollLeft = left->gameObject();
     scroller->gridScrollRight = right->gameObject();
 
-    PlaceUi(UiWindowButton("ButtonClose", window->gameObject(), "Close", windowRef, [windowRef] { windowRef->Hide(); })
+    PlaceUi(UiWindowButton("ButtonClose", window->gameObject(), "Close", windowRef,
+                           [windowRef] { windowRef->Hide(); })
                 ->gameObject(),
             800, 400, 160, 80);
     return window;

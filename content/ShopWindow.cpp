@@ -70,8 +70,8 @@ void BuildShopWindow(UIShopScreen& shop) {
     float y = 150;
     for (const RageBundle& bundle : kRageBundles) {
         const auto buy = bundle.buy;
-        engine::Button* button =
-            UiWindowButton(bundle.name, rage, bundle.caption, windowRef, [shopRef, buy] { ((*shopRef).*buy)(); });
+        engine::Button* button = UiWindowButton(bundle.name, rage, bundle.caption, windowRef,
+                                                [shopRef, buy] { ((*shopRef).*buy)(); });
         PlaceUi(button->gameObject(), 0, y, 500, 100);
         y -= 150;
     }
@@ -97,11 +97,12 @@ UIWindowNoCoins* BuildNoCoinsWindow(engine::GameObject* parent, UIShopScreen& sh
     const engine::Ref<UIWindowNoCoins> windowRef(window);
     UiBackdrop(window->gameObject());
     PlaceUi(UiText("Text", window->gameObject(), "Not enough rads")->gameObject(), 0, 100, 800, 60);
-    PlaceUi(UiWindowButton("ButtonShop", window->gameObject(), "Get rads", windowRef, [windowRef] {
-                windowRef->OpenShop();
-            })->gameObject(),
+    PlaceUi(UiWindowButton("ButtonShop", window->gameObject(), "Get rads", windowRef,
+                           [windowRef] { windowRef->OpenShop(); })
+                ->gameObject(),
             -150, -100, 250, 80);
-    PlaceUi(UiWindowButton("ButtonClose", window->gameObject(), "Close", windowRef, [windowRef] { windowRef->Hide(); })
+    PlaceUi(UiWindowButton("ButtonClose", window->gameObject(), "Close", windowRef,
+                           [windowRef] { windowRef->Hide(); })
                 ->gameObject(),
             150, -100, 250, 80);
     shop.windowNoCoins = window;

@@ -1,7 +1,8 @@
-// One content file's reader on its own: the input is that file, the rest of the content is the
-// bundled game's, as the loader would have it when it reaches this file.
+// One content file's reader on its own: the input is that file, read into what the loader holds when
+// it reaches this file.
 #include <cstdint>
-#include <utility>
+#include <string>
+#include <string_view>
 
 #include "content/ContentLoader.h"
 #include "fuzz/FuzzScratch.h"
@@ -12,11 +13,21 @@
 
 namespace {
 
-const Marnivo::GameContent& BundledContent() {
+// The order in which the loader reads the files.
+const char* const kLoadOrder[] = {"game.json",   "monsters.json", "levels.json",    "upgrades.json",
+                                  "sounds.json", "city.json",     "bonuses.json",   "lootboxes.json",
+                                  "enemies.json", "animations/monster.json"};
+
+// What the loader holds when it comes to this file: the shipped files read before it.
+const Marnivo::GameContent& ContentBefore() {
     static const Marnivo::GameContent content = [] {
-        Marnivo::ContentLoadResult loaded = Marnivo::LoadContent(VORGAN_CONTENT_DIR);
-        if (!loaded.ok()) fuzzing::Fail("the bundled content does not load");
-        return std::move(*loaded.content);
+        Marnivo::GameContent before;
+        for (const char* file : kLoadOrder) {
+            if (std::string_view(file) == VORGAN_FUZZ_CONTENT_FILE) return before;
+            if (!Marnivo::ReadContentFile(VORGAN_CONTENT_DIR, file, before).empty())
+                fuzzing::Fail(std::string("the shipped ") + file + " does not read");
+        }
+        fuzzing::Fail("not a content file: " VORGAN_FUZZ_CONTENT_FILE);
     }();
     return content;
 }
@@ -26,7 +37,7 @@ const Marnivo::GameContent& BundledContent() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzzing::FuzzScratch scratch;
     scratch.Write(VORGAN_FUZZ_CONTENT_FILE, fuzzing::AsText(data, size));
-    Marnivo::GameContent content = BundledContent();
+    Marnivo::GameContent content = ContentBefore();
     Marnivo::ReadContentFile(scratch.folder(), VORGAN_FUZZ_CONTENT_FILE, content);
     return 0;
 }

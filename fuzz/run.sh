@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes every target of a fuzz build for SECONDS each, FUZZ_JOBS (default 6) at once, and prints each
-# target's executions. A crash or failed property is kept in fuzz/regressions/<target>/, where
-# `make test` replays it; the run then fails.
+# Fuzzes every target of a fuzz build for SECONDS each (or until FUZZ_RUNS executions, when set),
+# FUZZ_JOBS (default 6) at once, and prints each target's executions. A crash or failed property is
+# kept in fuzz/regressions/<target>/, where `make test` replays it; the run then fails.
 #   fuzz/run.sh SECONDS [BUILD_FOLDER]
 set -euo pipefail
 
@@ -15,12 +15,11 @@ fuzz_one() {
   local name=$1 seconds=$2 build=$3 here=$4 work=$5
   local corpus=$work/$name/corpus
   mkdir -p "$corpus" "$here/regressions/$name"
-  if [[ $name == content_* ]]; then  # the shipped file is the best seed of its reader
-    local file=${name#content_}
-    cp "$here/../content/data/${file/animations_/animations/}.json" "$corpus/shipped.json"
-  fi
   local status=0
-  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  # Short inputs and no allocation stacks (a report still names the faulting line): several times the
+  # executions per second.
+  ASAN_OPTIONS=malloc_context_size=0 "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -runs="${FUZZ_RUNS:--1}" \
+    -max_len=3072 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$here/regressions/$name/" "$corpus" "$here/corpus/$name" >"$work/$name/log" 2>&1 || status=$?
   local runs
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$name/log" | tail -1)
@@ -30,6 +29,8 @@ fuzz_one() {
 export -f fuzz_one
 
 mkdir -p "$work"
-targets=$(cd "$build/fuzz" && ls fuzz_* | sed 's/^fuzz_//')
+# The slow content readers first, so that the quick ones fill the last slots.
+targets=$(cd "$build/fuzz" && ls fuzz_content_* && ls fuzz_* | grep -v '^fuzz_content_')
+targets=$(echo "$targets" | sed 's/^fuzz_//')
 echo "fuzzing $(echo "$targets" | wc -w) targets for ${seconds}s each, $jobs at once"
 echo "$targets" | xargs -P "$jobs" -I{} bash -c 'fuzz_one "$@"' _ {} "$seconds" "$build" "$here" "$work"

@@ -19,8 +19,12 @@ void ContentScrollerWidget::Start() {
     if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(0);
 }
 
-void ContentScrollerWidget::OnScrollRightPressed() { ScrollBy(kPageStep); }
-void ContentScrollerWidget::OnScrollLeftPressed() { ScrollBy(-kPageStep); }
+void ContentScrollerWidget::OnScrollRightPressed() {
+    ScrollBy(kPageStep);
+}
+void ContentScrollerWidget::OnScrollLeftPressed() {
+    ScrollBy(-kPageStep);
+}
 
 void ContentScrollerWidget::ScrollBy(float step) {
     engine::ScrollRect* view = scrollRect.get();

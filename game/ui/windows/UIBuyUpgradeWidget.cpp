@@ -17,7 +17,9 @@ namespace Marnivo {
 namespace {
 
 // Up to 7 significant digits, no trailing zeros: 2.5, 3, 0.3333333.
-std::string Number(float value) { return fmt::format("{:.7g}", value); }
+std::string Number(float value) {
+    return fmt::format("{:.7g}", value);
+}
 
 }  // namespace
 
@@ -95,7 +97,8 @@ void UIBuyUpgradeWidget::RefreshWidget() {
 
 void UIBuyUpgradeWidget::ShowValues(const HelperUpgradeStruct& table, int32_t shownLevel, int32_t levels) {
     switch (row_.display) {
-        case ValueDisplay::None: return;
+        case ValueDisplay::None:
+            return;
         case ValueDisplay::Table: {
             const float value = table.ValueAt(shownLevel);
             if (valueText) valueText->text = Number(value) + " " + valueDesc;
@@ -105,8 +108,12 @@ void UIBuyUpgradeWidget::ShowValues(const HelperUpgradeStruct& table, int32_t sh
             return;
         }
         case ValueDisplay::Linear: {
-            const float step = levels > 0 ? static_cast<float>(valueMax - valueStart) / static_cast<float>(levels) : 0.0f;
-            if (valueText) valueText->text = Number(static_cast<float>(valueStart) + step * static_cast<float>(shownLevel)) + " " + valueDesc;
+            const float step =
+                levels > 0 ? static_cast<float>(valueMax - valueStart) / static_cast<float>(levels) : 0.0f;
+            if (valueText)
+                valueText->text =
+                    Number(static_cast<float>(valueStart) + step * static_cast<float>(shownLevel)) + " " +
+                    valueDesc;
             if (valueAddText) valueAddText->text = "+ " + Number(step) + " " + valueDesc;
             return;
         }

@@ -29,7 +29,6 @@ int32_t FreeRevives() {
 void UIIngameRevive::Start() {
     const int32_t revives = FreeRevives();
     engine::Debug::Log("Start:Revive count " + std::to_string(revives));
-    FindMonster();
     if (revivesRemainingText)
         revivesRemainingText->text = fmt::format(fmt::runtime(freeRevivesFormat), revives);
     if (revives <= 0 && continueButton) continueButton->gameObject()->SetActive(false);
@@ -100,7 +99,7 @@ void UIIngameRevive::Reward() {
 }
 
 void UIIngameRevive::Revive() {
-    if (PlayerColliderScript* monster = m_PlayerColliderScript.get()) {
+    if (PlayerColliderScript* monster = Monster()) {
         const float full =
             UpgradesManager::instance ? UpgradesManager::instance->HpAmount() : monster->maxHp();
         monster->SetHealth(full / 2, false);  // kept within 0 and the maximum

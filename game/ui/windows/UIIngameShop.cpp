@@ -11,7 +11,8 @@
 namespace Marnivo {
 
 void UIIngameShop::Start() {
-    if (engine::GameObject* player = MonsterSelector::Player()) m_ColliderScript = player->GetComponent<PlayerColliderScript>();
+    if (engine::GameObject* player = MonsterSelector::Player())
+        m_ColliderScript = player->GetComponent<PlayerColliderScript>();
     if (tabSelector) tabSelector->ChangeTab(0);
     UpdateUI();
 }

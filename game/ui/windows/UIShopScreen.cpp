@@ -14,9 +14,15 @@ void UIShopScreen::UpdateUI() {
     if (onShopOperation.HasListeners()) onShopOperation.Invoke();
 }
 
-void UIShopScreen::Buy5Rage() { BuyRage(1000, 5); }
-void UIShopScreen::Buy20Rage() { BuyRage(3900, 20); }
-void UIShopScreen::Buy50Rage() { BuyRage(8000, 50); }
+void UIShopScreen::Buy5Rage() {
+    BuyRage(1000, 5);
+}
+void UIShopScreen::Buy20Rage() {
+    BuyRage(3900, 20);
+}
+void UIShopScreen::Buy50Rage() {
+    BuyRage(8000, 50);
+}
 
 void UIShopScreen::BuyRage(int32_t coinCost, int32_t rageCount) {
     // The first tap of a double press closes the shop; the second must not buy again.
@@ -28,7 +34,8 @@ void UIShopScreen::BuyRage(int32_t coinCost, int32_t rageCount) {
         if (windowNoCoins) windowNoCoins->Init();
         return;
     }
-    if (!SavePurchase(*record, coinCost, [rageCount](SaveRecord& r) { AddToCount(r.rageCount, rageCount); })) {
+    if (!SavePurchase(*record, coinCost,
+                      [rageCount](SaveRecord& r) { AddToCount(r.rageCount, rageCount); })) {
         if (windowInfo) windowInfo->ShowInfo("The purchase could not be saved");
         return;
     }

@@ -26,7 +26,8 @@ void UITabSelectorWidget::RefreshTab() {
     for (size_t i = 0; i < tabs.size(); ++i) {
         engine::Toggle* tab = tabs[i].get();
         if (!tab) continue;
-        if (auto* label = tab->GetComponentInChildren<engine::Text>(true)) label->color.a = tab->isOn() ? 1.0f : 0.5f;
+        if (auto* label = tab->GetComponentInChildren<engine::Text>(true))
+            label->color.a = tab->isOn() ? 1.0f : 0.5f;
         if (i < tabPanels.size() && tabPanels[i]) tabPanels[i]->SetActive(tab->isOn());
     }
 }

@@ -5,7 +5,9 @@
 
 namespace Marnivo {
 
-void UITabsWidget::Awake() { RefreshTab(); }
+void UITabsWidget::Awake() {
+    RefreshTab();
+}
 
 void UITabsWidget::RefreshTab() {
     const auto* toggle = GetComponent<engine::Toggle>();

@@ -8,7 +8,9 @@
 
 namespace Marnivo {
 
-void UIUpgradeScreen::Start() { RefreshWidgets(); }
+void UIUpgradeScreen::Start() {
+    RefreshWidgets();
+}
 
 void UIUpgradeScreen::Show() {
     RefreshWidgets();

@@ -4,7 +4,9 @@
 
 namespace Marnivo {
 
-void UIWindowNoCoins::Init() { Show(); }
+void UIWindowNoCoins::Init() {
+    Show();
+}
 
 void UIWindowNoCoins::OpenShop() {
     Hide();

@@ -19,13 +19,12 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 }  // namespace
 
-void UIWindowWatchReward::Start() {
-    FindMonster();
-}
-
-void UIWindowWatchReward::FindMonster() {
-    engine::GameObject* player = MonsterSelector::Player();
-    m_PlayerColliderScript = player ? player->GetComponent<PlayerColliderScript>() : nullptr;
+PlayerColliderScript* UIWindowWatchReward::Monster() {
+    if (!m_PlayerColliderScript) {
+        engine::GameObject* player = MonsterSelector::Player();
+        m_PlayerColliderScript = player ? player->GetComponent<PlayerColliderScript>() : nullptr;
+    }
+    return m_PlayerColliderScript.get();
 }
 
 void UIWindowWatchReward::OnEnable() {
@@ -66,7 +65,7 @@ void UIWindowWatchReward::OnWatchClick() {
     }
     Hide();
     engine::CustomEvent("rewarded_firebreath_not_loaded");
-    PlayerColliderScript* monster = m_PlayerColliderScript.get();
+    PlayerColliderScript* monster = Monster();
     UIIngameController* hud = monster ? monster->uiController.get() : nullptr;
     if (hud && hud->windowNoVideo) hud->windowNoVideo->Show();
 }
@@ -119,7 +118,7 @@ void UIWindowWatchReward::Update() {
         Hide();
         InitUI();
         // Refreshes the health display, or carries a fallen monster on to the level's end.
-        if (m_PlayerColliderScript) m_PlayerColliderScript->DoDamage(0);
+        if (PlayerColliderScript* monster = Monster()) monster->DoDamage(0);
     }
 }
 

@@ -15,7 +15,6 @@ public:
     engine::Ref<engine::GameObject> askUI;       // the offer: text and the watch button
     engine::Ref<engine::GameObject> continueUI;  // shown a moment after a reward
 
-    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -32,11 +31,11 @@ protected:
     void InitUI();
     // Asks for the video this window pays for.
     void ShowVideo();
-    void FindMonster();
+    // The monster's state, found at first need.
+    PlayerColliderScript* Monster();
 
     bool shouldHide = false;
     float continueDelay = 0;
-    engine::Ref<PlayerColliderScript> m_PlayerColliderScript;
 
 private:
     // A video pays once: the network may report its end twice, or late, after another window asked.
@@ -44,6 +43,7 @@ private:
     void PayOnce();
 
     Video video = Video::None;
+    engine::Ref<PlayerColliderScript> m_PlayerColliderScript;
     engine::Subscription videoClosed;
     engine::Subscription videoFinished;
 };

@@ -8,8 +8,8 @@ namespace Marnivo {
 using Stats = PersistentVorganStats;
 
 UpgradeFirebreath::UpgradeFirebreath()
-    : UIBuyUpgradeWidget({&Stats::firebreathLevel, &UpgradeTables::firebreathUpgrade, ValueDisplay::None, true,
-                          "rad_spent_upgrade_firebreath"}) {}
+    : UIBuyUpgradeWidget({&Stats::firebreathLevel, &UpgradeTables::firebreathUpgrade, ValueDisplay::None,
+                          true, "rad_spent_upgrade_firebreath"}) {}
 
 UpgradeHp::UpgradeHp()
     : UIBuyUpgradeWidget({&Stats::hpLevel, &UpgradeTables::hpUpgrade, ValueDisplay::Table, true,

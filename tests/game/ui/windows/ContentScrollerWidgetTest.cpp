@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "MapScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/ScrollRect.h"
-#include "MapScene.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,7 @@ struct MapScene {
     engine::Selectable& Control(std::string_view path) {
         const auto found = engine::UIDriver::Find(path);
         EXPECT_EQ(found.size(), 1u) << path;
+        if (found.empty()) throw std::runtime_error("no control at " + std::string(path));
         return *found.front();
     }
     // Taps a control; a tap that cannot reach it fails the test.

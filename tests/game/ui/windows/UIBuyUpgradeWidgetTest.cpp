@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "MapScene.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "game/core/UpgradesManager.h"
@@ -10,7 +11,6 @@
 #include "game/ui/windows/UIUpgradeScreen.h"
 #include "game/ui/windows/UIWindowNoCoins.h"
 #include "game/ui/windows/UpgradeRows.h"
-#include "MapScene.h"
 
 using namespace Marnivo;
 
@@ -28,7 +28,9 @@ struct UpgradeScene : testing_support::MapScene {
     }
     template <class Row>
     Row& RowOf(const char* name) {
-        return *map->windowUpgrade->gameObject()->FindChild(std::string("UpgradeList/Rows/") + name)->GetComponent<Row>();
+        return *map->windowUpgrade->gameObject()
+                    ->FindChild(std::string("UpgradeList/Rows/") + name)
+                    ->GetComponent<Row>();
     }
     void Buy(const char* row) { Press(std::string(row) + "/BuyButton"); }
 
@@ -68,6 +70,18 @@ TEST(UIBuyUpgradeWidgetTest, ARowCountsUpToItsHighestLevelAndThenHasNothingToSel
     EXPECT_FALSE(scene.map->upgradeExclamation->gameObject()->activeSelf());
 }
 
+TEST(UIBuyUpgradeWidgetTest, TheMapMarksAnAffordableUpgradeWhileTheWindowIsClosed) {
+    for (const int coins : {99, 100}) {  // the cheapest row, the timer, costs 100
+        SCOPED_TRACE(coins);
+        UpgradeScene scene;
+        scene.record->coinCount = coins;
+        scene.Rebuild();
+        EXPECT_FALSE(scene.map->windowUpgrade->IsActive());
+        EXPECT_EQ(scene.map->displayUpgradeExclamation, coins == 100);
+        EXPECT_EQ(scene.map->upgradeExclamation->gameObject()->activeSelf(), coins == 100);
+    }
+}
+
 TEST(UIBuyUpgradeWidgetTest, OneCoinShortOpensTheNoCoinsWindowAndChangesNothing) {
     UpgradeScene scene;
     scene.tables->timerUpgrade.priceArray = {1000};
@@ -97,7 +111,8 @@ TEST(UIBuyUpgradeWidgetTest, EachRowRaisesItsOwnLevelAndSendsItsOwnEvent) {
          "rad_spent_upgrade_hprefill"},
         {"UpgradeMagnet", &PersistentVorganStats::magnetLevel, &UpgradeTables::magnetUpgrade,
          "rad_spent_upgrade_magnet"},
-        {"UpgradeRage", &PersistentVorganStats::rageLevel, &UpgradeTables::rageUpgrade, "rad_spent_upgrade_rage"},
+        {"UpgradeRage", &PersistentVorganStats::rageLevel, &UpgradeTables::rageUpgrade,
+         "rad_spent_upgrade_rage"},
         {"UpgradeSpeed", &PersistentVorganStats::speedLevel, &UpgradeTables::speedUpgrade,
          "rad_spent_upgrade_speed"},
         {"UpgradeTimer", &PersistentVorganStats::timerLevel, &UpgradeTables::timerUpgrade,

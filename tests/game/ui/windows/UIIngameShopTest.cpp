@@ -16,7 +16,8 @@ namespace {
 struct IngameShopScene : testing_support::MonsterScene {
     IngameShopScene() {
         Build();
-        shop->coinsText = engine::GameObject::Create("Coins", shop->gameObject())->AddComponent<engine::Text>();
+        shop->coinsText =
+            engine::GameObject::Create("Coins", shop->gameObject())->AddComponent<engine::Text>();
         record->rageCount = 0;
     }
     void OpenShop() {
@@ -46,7 +47,6 @@ TEST(UIIngameShopTest, WithoutAMonsterTheShopSaysSoAndStillShowsTheCurrency) {
     engine::Destroy(scene.monsterObject);
     scene.Run(scene.kFrame);
     engine::LogCapture log;
-    scene.OpenShop();
     scene.shop->Show();
     scene.Run(scene.kFrame);
     EXPECT_TRUE(log.Contains("Player not set in UIIngameShop"));

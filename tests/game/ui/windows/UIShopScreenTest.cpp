@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "MapScene.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -11,7 +12,6 @@
 #include "game/ui/windows/UITabSelectorWidget.h"
 #include "game/ui/windows/UITabsWidget.h"
 #include "game/ui/windows/UIWindowNoCoins.h"
-#include "MapScene.h"
 
 using namespace Marnivo;
 
@@ -40,8 +40,9 @@ TEST(UIShopScreenTest, ABundleCostsItsPriceExactlyAndSaysWhatItAdded) {
         int rageAdded;
         const char* event;
     };
-    for (const Row row : {Row{"Buy5Rage", 1000, 5, "rad_spent_rage5"}, Row{"Buy20Rage", 3900, 20, "rad_spent_rage20"},
-                          Row{"Buy50Rage", 8000, 50, "rad_spent_rage50"}}) {
+    for (const Row row :
+         {Row{"Buy5Rage", 1000, 5, "rad_spent_rage5"}, Row{"Buy20Rage", 3900, 20, "rad_spent_rage20"},
+          Row{"Buy50Rage", 8000, 50, "rad_spent_rage50"}}) {
         SCOPED_TRACE(row.button);
         ShopScene scene;
         scene.record->coinCount = row.coins;
@@ -51,8 +52,9 @@ TEST(UIShopScreenTest, ABundleCostsItsPriceExactlyAndSaysWhatItAdded) {
 
         EXPECT_EQ(scene.record->coinCount, 0);
         EXPECT_EQ(scene.record->rageCount, rage + row.rageAdded);
-        EXPECT_NE(scene.SavedFile().find(R"("coinCount":0,"rageCount":)" + std::to_string(rage + row.rageAdded)),
-                  std::string::npos);
+        EXPECT_NE(
+            scene.SavedFile().find(R"("coinCount":0,"rageCount":)" + std::to_string(rage + row.rageAdded)),
+            std::string::npos);
         EXPECT_FALSE(scene.shop().IsActive());
         EXPECT_EQ(scene.Info(), "Added +" + std::to_string(row.rageAdded) + " rage");
         EXPECT_EQ(scene.map->gameCashText->text, "0");  // the map heard of the change
