@@ -33,13 +33,17 @@ constexpr int kSettleFrames = 2;               // after a press: the screens it 
 
 const std::map<std::string, std::string> kModeButtons = {
     {"normal", "ButtonNormal"}, {"hard1", "ButtonHard1"}, {"hard2", "ButtonHard2"}, {"free", "ButtonFree"}};
-const std::map<std::string, std::string> kUpgradeRows = {
-    {"firebreath", "UpgradeFirebreath"}, {"hp", "UpgradeHp"},       {"hpRefill", "UpgradeHpRefill"},
-    {"magnet", "UpgradeMagnet"},         {"rage", "UpgradeRage"},   {"speed", "UpgradeSpeed"},
-    {"timer", "UpgradeTimer"}};
+const std::map<std::string, std::string> kUpgradeRows = {{"firebreath", "UpgradeFirebreath"},
+                                                         {"hp", "UpgradeHp"},
+                                                         {"hpRefill", "UpgradeHpRefill"},
+                                                         {"magnet", "UpgradeMagnet"},
+                                                         {"rage", "UpgradeRage"},
+                                                         {"speed", "UpgradeSpeed"},
+                                                         {"timer", "UpgradeTimer"}};
 const char* const kRageBundles[] = {"5", "20", "50"};
 const char* const kVerbsWithoutArgument[] = {"play", "daily", "sound", "reset", "back"};
-const char* const kVerbsWithArgument[] = {"level", "mode", "buy-level", "buy-freeplay", "upgrade", "rage", "monster", "clock"};
+const char* const kVerbsWithArgument[] = {"level",   "mode", "buy-level", "buy-freeplay",
+                                          "upgrade", "rage", "monster",   "clock"};
 
 template <size_t N>
 bool IsOneOf(const std::string& word, const char* const (&words)[N]) {
@@ -64,10 +68,12 @@ Failure CheckArgument(const std::string& verb, const std::string& argument) {
         const auto number = WholeNumber(argument);
         return number && *number >= 0 ? Failure() : "expects a roster index (0 is the first monster)";
     }
-    if (verb == "mode") return kModeButtons.count(argument) ? Failure() : "expects normal, hard1, hard2 or free";
+    if (verb == "mode")
+        return kModeButtons.count(argument) ? Failure() : "expects normal, hard1, hard2 or free";
     if (verb == "upgrade") {
-        return kUpgradeRows.count(argument) ? Failure()
-                                            : "expects firebreath, hp, hpRefill, magnet, rage, speed or timer";
+        return kUpgradeRows.count(argument)
+                   ? Failure()
+                   : "expects firebreath, hp, hpRefill, magnet, rage, speed or timer";
     }
     if (verb == "rage") {
         return IsOneOf(argument, kRageBundles) ? Failure() : "expects a bundle of 5, 20 or 50";
@@ -93,8 +99,8 @@ private:
     const std::string& scene() { return runtime().scenes().activeSceneName(); }
     bool InLevel() { return !Marnivo::IsFixedScene(scene()); }
 
-    void Settle(int frames = kSettleFrames) {
-        for (int i = 0; i < frames; ++i) runtime().Tick();
+    void Settle() {
+        for (int i = 0; i < kSettleFrames; ++i) runtime().Tick();
     }
     bool WaitFor(const std::function<bool()>& arrived);
     Failure Press(const std::string& path);
@@ -132,7 +138,8 @@ Failure MenuRun::Press(const std::string& path) {
     if (found.empty()) return "there is no " + path + " on this screen";
     engine::Selectable& control = *found.front();
     if (const Failure reason = engine::UIDriver::Press(control))
-        return "cannot press '" + OneLine(engine::UIDriver::LabelOf(control)) + "' (" + path + "): " + *reason;
+        return "cannot press '" + OneLine(engine::UIDriver::LabelOf(control)) + "' (" + path +
+               "): " + *reason;
     Settle();
     return std::nullopt;
 }
@@ -147,8 +154,10 @@ Failure MenuRun::NeedMap() {
 // and closed before the next step, as a player would.
 Failure MenuRun::CloseNotices() {
     std::vector<engine::GameObject*> notices;
-    for (auto* info : engine::FindObjectsOfType<Marnivo::UIInfoLabel>()) notices.push_back(info->gameObject());
-    for (auto* message : engine::FindObjectsOfType<Marnivo::UIMessage>()) notices.push_back(message->gameObject());
+    for (auto* info : engine::FindObjectsOfType<Marnivo::UIInfoLabel>())
+        notices.push_back(info->gameObject());
+    for (auto* message : engine::FindObjectsOfType<Marnivo::UIMessage>())
+        notices.push_back(message->gameObject());
     for (engine::GameObject* notice : notices) {
         if (const Failure failed = Press(engine::UIDriver::PathOf(*notice) + "/ButtonClose")) return failed;
     }
@@ -165,7 +174,8 @@ Failure MenuRun::UnlessShortOfCurrency(const std::string& what) {
 Failure MenuRun::LevelNumber(const std::string& argument, int& index) {
     index = *WholeNumber(argument) - 1;
     const int count = static_cast<int>(session_.content().levels.size());
-    if (index >= count) return "there is no level " + argument + " (the map has " + std::to_string(count) + ")";
+    if (index >= count)
+        return "there is no level " + argument + " (the map has " + std::to_string(count) + ")";
     return std::nullopt;
 }
 
@@ -257,7 +267,8 @@ Failure MenuRun::Back() {
     if (InLevel()) {
         if (Failure failed = Press("PauseButton")) return failed;
         if (Failure failed = Press("WindowPause/ButtonMap")) return failed;
-        if (!WaitFor([this] { return scene() == "MenuMap"; })) return std::string("the map did not come back");
+        if (!WaitFor([this] { return scene() == "MenuMap"; }))
+            return std::string("the map did not come back");
         return std::nullopt;
     }
     const std::vector<engine::UIDriver::Control> pressable = engine::UIDriver::Pressable();
@@ -296,7 +307,8 @@ Failure MenuRun::Do(const MenuStep& step) {
 
 void MenuRun::PrintScreen() {
     std::string texts;
-    for (const std::string& text : engine::UIDriver::ShownTexts()) texts += (texts.empty() ? "" : " | ") + OneLine(text);
+    for (const std::string& text : engine::UIDriver::ShownTexts())
+        texts += (texts.empty() ? "" : " | ") + OneLine(text);
     std::string buttons;
     for (const engine::UIDriver::Control& control : engine::UIDriver::Pressable())
         buttons += (buttons.empty() ? "" : ", ") + OneLine(control.label);
@@ -319,10 +331,15 @@ std::optional<std::chrono::seconds> ParseClockShift(std::string_view text) {
         if (text.front() < '0' || text.front() > '9') return std::nullopt;  // one sign, in front
         int64_t amount = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
-        if (error != std::errc() || end == text.data() + text.size() || amount > kLimit.count()) return std::nullopt;
+        if (error != std::errc() || end == text.data() + text.size() || amount > kLimit.count())
+            return std::nullopt;
         const size_t digits = static_cast<size_t>(end - text.data());
         const char unit = text[digits];
-        const int64_t unitSeconds = unit == 'd' ? 86400 : unit == 'h' ? 3600 : unit == 'm' ? 60 : unit == 's' ? 1 : 0;
+        const int64_t unitSeconds = unit == 'd'   ? 86400
+                                    : unit == 'h' ? 3600
+                                    : unit == 'm' ? 60
+                                    : unit == 's' ? 1
+                                                  : 0;
         if (unitSeconds == 0) return std::nullopt;
         total += seconds(amount * unitSeconds);
         if (total > kLimit) return std::nullopt;
@@ -331,7 +348,8 @@ std::optional<std::chrono::seconds> ParseClockShift(std::string_view text) {
     return total * sign;
 }
 
-std::optional<std::vector<MenuStep>> ParseMenuSteps(const std::vector<std::string>& words, std::string& error) {
+std::optional<std::vector<MenuStep>> ParseMenuSteps(const std::vector<std::string>& words,
+                                                    std::string& error) {
     std::vector<MenuStep> steps;
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& verb = words[i];
@@ -357,7 +375,8 @@ std::optional<std::vector<MenuStep>> ParseMenuSteps(const std::vector<std::strin
     return steps;
 }
 
-bool RunMenu(GameSession& session, const std::vector<MenuStep>& steps, std::ostream& out, std::ostream& errors) {
+bool RunMenu(GameSession& session, const std::vector<MenuStep>& steps, std::ostream& out,
+             std::ostream& errors) {
     const engine::Subscription sceneNames = session.runtime().scenes().sceneLoaded.Add(
         [&out](const std::string& name) { out << "scene: " << name << "\n"; });
     if (!session.Launch()) {

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <iostream>
 #include <unistd.h>
@@ -172,16 +173,21 @@ int RestoreSave(const SessionOptions& options, const std::filesystem::path& copy
         std::cerr << copy.string() << " is not a usable save record (" << error << "); nothing restored\n";
         return kExitFailed;
     }
+    std::optional<std::filesystem::path> aside;
     if (engine::Files::Exists(file)) {
-        const std::optional<std::filesystem::path> aside = engine::Files::MoveAside(file, "replaced");
+        aside = engine::Files::MoveAside(file, "replaced");
         if (!aside) {
             std::cerr << "Cannot keep the current record aside; nothing restored\n";
             return kExitFailed;
         }
         std::cout << "The current record was kept as " << aside->string() << "\n";
     }
-    if (!engine::Files::WriteAllTextAtomic(file, *text))
+    if (!engine::Files::WriteAllTextAtomic(file, *text)) {
+        // A full disk: the current record goes back into its place rather than leave none there.
+        if (aside && std::rename(aside->c_str(), file.c_str()) == 0)
+            std::cerr << "Nothing restored; the current record is back in " << file.string() << "\n";
         return kExitFailed;
+    }
     std::cout << "Restored " << copy.string() << " as " << file.string() << "\n";
     return kExitOk;
 }

@@ -45,9 +45,11 @@ UIDailyReward* DailyWindow(const MenuMap& map) {
     StretchUi(tiles);
     window->rewardsContainer = tiles;
     for (int day = 0; day < kLadderDays; ++day) DayTile(tiles, day);
-    window->collectButton = UiWindowButton("ButtonCollect", object, "Collect", ref, [ref] { ref->OnCollectPressed(); });
+    window->collectButton =
+        UiWindowButton("ButtonCollect", object, "Collect", ref, [ref] { ref->OnCollectPressed(); });
     PlaceUi(window->collectButton->gameObject(), 0, -300, 300, 100);
-    PlaceUi(UiWindowButton("ButtonClose", object, "Close", ref, [ref] { ref->Hide(); })->gameObject(), 800, 450, 140, 80);
+    PlaceUi(UiWindowButton("ButtonClose", object, "Close", ref, [ref] { ref->Hide(); })->gameObject(), 800,
+            450, 140, 80);
     return window;
 }
 

@@ -37,8 +37,6 @@ void BuildMapScene(const GameContent& content) {
     BuildMenuWidgets(map);
     BuildMenuShops(map);
 
-    StretchUi(settings);
-    PlaceUi(object->FindChild("SettingsButton"), 840, 470, 140, 80);
     const engine::Ref<UIMapScreen> screen(map.screen);
     engine::Button* reset = UiButton("ResetButton", settings, "Reset progress");
     PlaceUi(reset->gameObject(), 0, -300, 320, 80);

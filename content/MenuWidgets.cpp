@@ -54,7 +54,8 @@ void ComingSoon(const MenuMap& map) {
     const engine::Ref<UIBaseWindow> windowRef(window);
     UiBackdrop(window->gameObject());
     PlaceUi(UiText("Text", window->gameObject(), "Coming soon")->gameObject(), 0, 100, 800, 60);
-    PlaceUi(UiWindowButton("ButtonClose", window->gameObject(), "OK", windowRef, [windowRef] { windowRef->Hide(); })
+    PlaceUi(UiWindowButton("ButtonClose", window->gameObject(), "OK", windowRef,
+                           [windowRef] { windowRef->Hide(); })
                 ->gameObject(),
             0, -100, 200, 80);
 

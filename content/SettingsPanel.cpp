@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/core/SaveRecord.h"
 #include "game/ui/windows/UIChangeControls.h"
 
@@ -12,15 +11,11 @@ namespace Marnivo {
 
 namespace {
 
-engine::Button* LabelledButton(const char* name, engine::GameObject* parent, const char* label) {
-    engine::GameObject* object = UiObject(name, parent);
-    UiObject("Label", object)->AddComponent<engine::Text>()->text = label;
-    return object->AddComponent<engine::Button>();
-}
-
-engine::Button* SchemeButton(const char* name, const char* label, Controls scheme,
+// The three schemes side by side in the middle of the panel.
+engine::Button* SchemeButton(const char* name, const char* caption, Controls scheme, float x,
                              UIChangeControls* selector) {
-    engine::Button* button = LabelledButton(name, selector->gameObject(), label);
+    engine::Button* button = UiButton(name, selector->gameObject(), caption);
+    PlaceUi(button->gameObject(), x, 0, 220, 100);
     engine::Ref<UIChangeControls> chooser(selector);
     button->onClick.Bind([chooser, scheme] {
         if (chooser) chooser->OnSelect(static_cast<int>(scheme));
@@ -32,19 +27,27 @@ engine::Button* SchemeButton(const char* name, const char* label, Controls schem
 
 engine::GameObject* BuildSettingsPanel(engine::GameObject* parent) {
     engine::GameObject* panel = UiObject("Settings", parent);
+    StretchUi(panel);
+    UiBackdrop(panel);
     panel->SetActive(false);
     engine::Ref<engine::GameObject> shown(panel);
-    LabelledButton("SettingsButton", parent, "Settings")->onClick.Bind([shown] {
+    engine::Button* open = UiButton("SettingsButton", parent, "Settings");
+    PlaceUi(open->gameObject(), 840, 470, 140, 80);
+    open->onClick.Bind([shown] {
         if (shown) shown->SetActive(true);
     });
-    LabelledButton("CloseButton", panel, "Close")->onClick.Bind([shown] {
+    engine::Button* close = UiButton("CloseButton", panel, "Close");
+    PlaceUi(close->gameObject(), 840, 470, 140, 80);
+    close->onClick.Bind([shown] {
         if (shown) shown->SetActive(false);
     });
 
-    auto* selector = UiObject("ControlsSelector", panel)->AddComponent<UIChangeControls>();
-    selector->swipeBtn = SchemeButton("SwipeButton", "Swipe", Controls::Swipe, selector);
-    selector->screenBtn = SchemeButton("ScreenButtonsButton", "Buttons", Controls::ScreenButtons, selector);
-    selector->bothBtn = SchemeButton("BothButton", "Both", Controls::Both, selector);
+    engine::GameObject* selectorObject = UiObject("ControlsSelector", panel);
+    PlaceUi(selectorObject, 0, 100, 720, 120);
+    auto* selector = selectorObject->AddComponent<UIChangeControls>();
+    selector->swipeBtn = SchemeButton("SwipeButton", "Swipe", Controls::Swipe, -240, selector);
+    selector->screenBtn = SchemeButton("ScreenButtonsButton", "Buttons", Controls::ScreenButtons, 0, selector);
+    selector->bothBtn = SchemeButton("BothButton", "Both", Controls::Both, 240, selector);
     return panel;
 }
 

@@ -22,8 +22,7 @@ bool Tappable(const Selectable& control) {
 
 bool IsWithin(const GameObject& object, const GameObject& ancestor) {
     for (const GameObject* level = &object; level; level = level->parent()) {
-        if (level == &ancestor)
-            return true;
+        if (level == &ancestor) return true;
     }
     return false;
 }
@@ -31,8 +30,7 @@ bool IsWithin(const GameObject& object, const GameObject& ancestor) {
 // Where a tap on `object` goes: the nearest control at or above it.
 const GameObject* TapReceiver(const GameObject& object) {
     for (const GameObject* level = &object; level; level = level->parent()) {
-        if (level->GetComponent<Selectable>())
-            return level;
+        if (level->GetComponent<Selectable>()) return level;
     }
     return nullptr;
 }
@@ -80,8 +78,7 @@ void Subtract(const Rect& area, const Rect& cover, std::vector<Rect>& pieces) {
         {overlap.xMax(), overlap.yMin(), area.xMax() - overlap.xMax(), overlap.height},
     };
     for (const Rect& part : parts) {
-        if (!IsEmpty(part))
-            pieces.push_back(part);
+        if (!IsEmpty(part)) pieces.push_back(part);
     }
 }
 
@@ -93,15 +90,15 @@ std::string GroupName(const CanvasGroup& group) {
 std::string SwitchedOffAbove(const GameObject& object) {
     const GameObject* off = &object;
     for (const GameObject* level = &object; level; level = level->parent()) {
-        if (!level->activeSelf())
-            off = level;
+        if (!level->activeSelf()) off = level;
     }
     return UIDriver::PathOf(*off);
 }
 
 bool IsShown(const Behaviour& widget) {
     return widget.isActiveAndEnabled() &&
-           !CanvasGroup::FirstInEffect(*widget.gameObject(), [](const CanvasGroup& group) { return group.alpha <= 0; });
+           !CanvasGroup::FirstInEffect(*widget.gameObject(),
+                                       [](const CanvasGroup& group) { return group.alpha <= 0; });
 }
 
 bool Contains(const Rect& outer, const Rect& inner) {
@@ -117,8 +114,7 @@ std::vector<GameObject*> OnTop() {
     for (auto it = order.begin(); it != order.end(); ++it) {
         for (const Image* image : (*it)->GetComponents<Image>()) {
             const auto* rect = image->rectTransform();
-            if (rect && IsShown(*image) && Contains(rect->screenRect(), screen))
-                top = it;
+            if (rect && IsShown(*image) && Contains(rect->screenRect(), screen)) top = it;
         }
     }
     return std::vector<GameObject*>(top, order.end());
@@ -130,8 +126,7 @@ std::vector<std::string> UIDriver::ShownTexts() {
     std::vector<std::string> texts;
     for (GameObject* object : OnTop()) {
         for (const Text* text : object->GetComponents<Text>()) {
-            if (IsShown(*text) && !text->text.empty())
-                texts.push_back(text->text);
+            if (IsShown(*text) && !text->text.empty()) texts.push_back(text->text);
         }
     }
     return texts;
@@ -146,66 +141,54 @@ std::string UIDriver::PathOf(const GameObject& object) {
 
 std::string UIDriver::LabelOf(const Selectable& control) {
     for (const Text* text : control.GetComponentsInChildren<Text>()) {
-        if (text->enabled() && !text->text.empty())
-            return text->text;
+        if (text->enabled() && !text->text.empty()) return text->text;
     }
     return control.gameObject()->name();
 }
 
 std::optional<std::string> UIDriver::WhyNotPressable(const Selectable& control) {
     const GameObject& object = *control.gameObject();
-    if (!Tappable(control))
-        return "it is not a button or a toggle";
-    if (!object.activeInHierarchy())
-        return "hidden (" + SwitchedOffAbove(object) + " is switched off)";
-    if (!control.enabled())
-        return "hidden (switched off)";
+    if (!Tappable(control)) return "it is not a button or a toggle";
+    if (!object.activeInHierarchy()) return "hidden (" + SwitchedOffAbove(object) + " is switched off)";
+    if (!control.enabled()) return "hidden (switched off)";
     if (const CanvasGroup* group =
             CanvasGroup::FirstInEffect(object, [](const CanvasGroup& g) { return g.alpha <= 0; }))
         return "hidden (" + GroupName(*group) + " is transparent)";
     if (const CanvasGroup* group =
             CanvasGroup::FirstInEffect(object, [](const CanvasGroup& g) { return !g.blocksRaycasts; }))
         return "touches pass through " + GroupName(*group);
-    if (!control.interactable)
-        return std::string("not interactable");
+    if (!control.interactable) return std::string("not interactable");
     if (const CanvasGroup* group =
             CanvasGroup::FirstInEffect(object, [](const CanvasGroup& g) { return !g.interactable; }))
         return "not interactable (" + GroupName(*group) + " is not)";
     const auto* rectTransform = control.GetComponent<RectTransform>();
-    if (!rectTransform)
-        return std::string("not on the screen (no rectangle)");
+    if (!rectTransform) return std::string("not on the screen (no rectangle)");
     const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     std::vector<Rect> uncovered;
     if (const Rect onScreen = Intersection(rectTransform->screenRect(), screen); !IsEmpty(onScreen))
         uncovered.push_back(onScreen);
-    if (uncovered.empty())
-        return std::string("not on the screen");
+    if (uncovered.empty()) return std::string("not on the screen");
 
     const std::vector<GameObject*> order = DrawingOrder();
     auto later = std::find(order.begin(), order.end(), &object);
-    if (later != order.end())
-        ++later;
+    if (later != order.end()) ++later;
     for (; later != order.end(); ++later) {
         GameObject* other = *later;
         // Its own pictures and labels take its taps; a control of its own inside it does not.
-        if (IsWithin(*other, object) && TapReceiver(*other) == &object)
-            continue;
+        if (IsWithin(*other, object) && TapReceiver(*other) == &object) continue;
         for (const Graphic* graphic : other->GetComponents<Graphic>()) {
-            if (!CatchesTouches(*graphic))
-                continue;
+            if (!CatchesTouches(*graphic)) continue;
             std::vector<Rect> left;
             for (const Rect& piece : uncovered) Subtract(piece, graphic->rectTransform()->screenRect(), left);
             uncovered.swap(left);
-            if (uncovered.empty())
-                return "covered by " + PathOf(*other);
+            if (uncovered.empty()) return "covered by " + PathOf(*other);
         }
     }
     return std::nullopt;
 }
 
 std::optional<std::string> UIDriver::Press(Selectable& control) {
-    if (auto reason = WhyNotPressable(control))
-        return reason;
+    if (auto reason = WhyNotPressable(control)) return reason;
     if (auto* button = dynamic_cast<Button*>(&control))
         button->Click();
     else if (auto* toggle = dynamic_cast<Toggle*>(&control))
@@ -230,8 +213,7 @@ std::vector<Selectable*> UIDriver::Find(std::string_view path) {
         const std::string full = PathOf(*object);
         const bool matches = full == path || (full.size() > path.size() && full.ends_with(path) &&
                                               full[full.size() - path.size() - 1] == '/');
-        if (!matches)
-            continue;
+        if (!matches) continue;
         for (Selectable* control : object->GetComponents<Selectable>()) found.push_back(control);
     }
     return found;

@@ -18,18 +18,19 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 // Four daily gifts a day apart: 100 + 200 + 200 + 500 rads. A new player starts in the first level.
-const std::vector<std::string> kFourDailyGifts = {"back",  "daily", "clock", "+24h", "daily", "clock",
-                                                   "+24h", "daily", "clock", "+24h", "daily"};
+const std::vector<std::string> kFourDailyGifts = {"back", "daily", "clock", "+24h", "daily", "clock",
+                                                  "+24h", "daily", "clock", "+24h", "daily"};
 
 class MenuCommandTest : public ::testing::Test {
 protected:
     ProgramRun Menu(std::vector<std::string> steps) {
-        std::vector<std::string> args = {"menu", "--data-dir", folder.path().string(), "--quiet",
-                                         "--clock", "2026-12-24T10:00:00.0000000+00:00"};
+        std::vector<std::string> args = {"menu",    "--data-dir", folder.path().string(),
+                                         "--quiet", "--clock",    "2026-12-24T10:00:00.0000000+00:00"};
         args.insert(args.end(), steps.begin(), steps.end());
         return testing_support::RunVorgan(std::move(args));
     }
-    static std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& more) {
+    static std::vector<std::string> Then(std::vector<std::string> first,
+                                         const std::vector<std::string>& more) {
         first.insert(first.end(), more.begin(), more.end());
         return first;
     }
@@ -53,14 +54,16 @@ TEST_F(MenuCommandTest, ALevelBoughtWithDailyGiftsStaysOpenWhenTheMapIsBuiltAgai
 TEST_F(MenuCommandTest, FreePlayStartsOnlyOnceBought) {
     const ProgramRun refused = Menu({"back", "level", "1", "mode", "free"});
     EXPECT_EQ(refused.exitCode, kExitFailed);
-    EXPECT_NE(refused.err.find("step 3 (mode free) cannot be done: cannot press 'Free play' (WindowPlay/ButtonFree): "
-                               "covered by MapScreen/Windows/WindowPlay/FreeplayLocker"),
+    EXPECT_NE(refused.err.find(
+                  "step 3 (mode free) cannot be done: cannot press 'Free play' (WindowPlay/ButtonFree): "
+                  "covered by MapScreen/Windows/WindowPlay/FreeplayLocker"),
               std::string::npos)
         << refused.err;
 
     const ProgramRun short_ = Menu({"back", "buy-freeplay", "1"});
     EXPECT_EQ(short_.exitCode, kExitFailed);
-    EXPECT_NE(short_.err.find("too little currency for free play of level 1 (0 rads held)"), std::string::npos)
+    EXPECT_NE(short_.err.find("too little currency for free play of level 1 (0 rads held)"),
+              std::string::npos)
         << short_.err;
 
     const std::vector<std::string> threeGifts(kFourDailyGifts.begin(), kFourDailyGifts.end() - 3);
@@ -73,8 +76,9 @@ TEST_F(MenuCommandTest, TheDailyGiftWaitsADayAfterEachClaim) {
     const ProgramRun twice = Menu({"back", "daily", "daily"});
     EXPECT_EQ(twice.exitCode, kExitFailed);
     EXPECT_NE(twice.out.find("24:00 00"), std::string::npos);  // the lock's countdown on the map
-    EXPECT_NE(twice.err.find("step 3 (daily) cannot be done: cannot press 'Daily gift' (Map/DailyButton): covered by "
-                             "MapScreen/Map/DailyLock"),
+    EXPECT_NE(twice.err.find(
+                  "step 3 (daily) cannot be done: cannot press 'Daily gift' (Map/DailyButton): covered by "
+                  "MapScreen/Map/DailyLock"),
               std::string::npos)
         << twice.err;
 
@@ -86,7 +90,8 @@ TEST_F(MenuCommandTest, TheDailyGiftWaitsADayAfterEachClaim) {
 
 TEST_F(MenuCommandTest, AnUpgradeBoughtOnTheMapShowsInTheNextLevelAndItsSummary) {
     const std::vector<std::string> threeGifts(kFourDailyGifts.begin(), kFourDailyGifts.end() - 3);
-    const ProgramRun run = Menu(Then(threeGifts, {"upgrade", "hp", "back", "level", "1", "mode", "normal", "play"}));
+    const ProgramRun run =
+        Menu(Then(threeGifts, {"upgrade", "hp", "back", "level", "1", "mode", "normal", "play"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("Level: 1/6 | 125 HP"), std::string::npos);
     EXPECT_NE(run.out.find("| 125/125\n"), std::string::npos);  // the HUD's health at the level's start
@@ -125,9 +130,18 @@ TEST(MenuClockShiftTest, ReadsSignedSpansOfDaysHoursMinutesAndSeconds) {
         const char* text;
         std::optional<seconds> shift;
     } cases[] = {
-        {"+24h", 24h},       {"-2h", -2h},    {"+1h30m", 1h + 30min}, {"90s", 90s},
-        {"-1d1s", -86401s},  {"", std::nullopt}, {"+", std::nullopt}, {"h", std::nullopt},
-        {"2", std::nullopt}, {"1h2", std::nullopt}, {"3w", std::nullopt}, {"+-1h", std::nullopt},
+        {"+24h", 24h},
+        {"-2h", -2h},
+        {"+1h30m", 1h + 30min},
+        {"90s", 90s},
+        {"-1d1s", -86401s},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"h", std::nullopt},
+        {"2", std::nullopt},
+        {"1h2", std::nullopt},
+        {"3w", std::nullopt},
+        {"+-1h", std::nullopt},
         {"36526d", std::nullopt},  // beyond a hundred years
         {"99999999999999999999s", std::nullopt},
     };

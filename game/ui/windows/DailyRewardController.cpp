@@ -18,7 +18,9 @@ constexpr int64_t kSecondsPerDay = 86400;
 engine::Ref<DailyRewardController> DailyRewardController::instance;
 static engine::StaticReset resetInstance([] { DailyRewardController::instance = nullptr; });
 
-void DailyRewardController::Awake() { instance = this; }
+void DailyRewardController::Awake() {
+    instance = this;
+}
 
 void DailyRewardController::Start() {
     CheckRewards();

@@ -4,8 +4,10 @@ namespace Marnivo {
 
 const char* ToString(DailyRewardType type) {
     switch (type) {
-        case DailyRewardType::none: return "none";
-        case DailyRewardType::rad: return "rad";
+        case DailyRewardType::none:
+            return "none";
+        case DailyRewardType::rad:
+            return "rad";
     }
     return "Unknown";
 }

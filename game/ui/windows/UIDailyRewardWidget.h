@@ -12,7 +12,7 @@ namespace Marnivo {
 // One day tile of the daily gift's ladder.
 class UIDailyRewardWidget : public engine::Behaviour {
 public:
-    int32_t day = 0;  // rung 0 to 6
+    int32_t day = 0;                           // rung 0 to 6
     engine::Ref<engine::GameObject> frame_ac;  // on the current rung's tile
     engine::Ref<engine::GameObject> frame_in;  // on every other tile
     engine::Color colorTaken{0.5f, 0.5f, 0.5f, 1};

@@ -4,7 +4,9 @@
 
 namespace Marnivo {
 
-void UIExclamationWidget::Start() { Refresh(); }
+void UIExclamationWidget::Start() {
+    Refresh();
+}
 
 void UIExclamationWidget::Refresh() {
     if (!mapScreen) return;

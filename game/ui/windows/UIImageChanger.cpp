@@ -12,9 +12,13 @@ void UIImageChanger::Awake() {
     if (!image) engine::Debug::LogWarning(std::string("No Image found for place ") + ToString(place));
 }
 
-void UIImageChanger::OnEnable() { ShowMonsterPicture(); }
+void UIImageChanger::OnEnable() {
+    ShowMonsterPicture();
+}
 
-void UIImageChanger::Start() { ShowMonsterPicture(); }
+void UIImageChanger::Start() {
+    ShowMonsterPicture();
+}
 
 void UIImageChanger::ShowMonsterPicture() {
     if (GameManager::gm && image) image->sprite = GameManager::gm->GetSprite(place);

@@ -5,7 +5,9 @@
 
 namespace Marnivo {
 
-void UISoundToggle::Start() { UpdateToggle(); }
+void UISoundToggle::Start() {
+    UpdateToggle();
+}
 
 void UISoundToggle::OnToggleSound() {
     PersistentDataManager* record = PersistentDataManager::Instance();

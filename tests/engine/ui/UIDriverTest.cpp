@@ -39,7 +39,8 @@ struct Screen {
         Place(GameObject::Create("Text", object), 0, 0, 300, 150)->AddComponent<Text>()->text = "Go!";
         button->onClick.Bind([this] { ++clicks; });
     }
-    GameObject* Cover(const char* name, float x, float y, float width, float height, GameObject* parent = nullptr) {
+    GameObject* Cover(const char* name, float x, float y, float width, float height,
+                      GameObject* parent = nullptr) {
         GameObject* cover = Place(GameObject::Create(name, parent ? parent : panel), x, y, width, height);
         cover->AddComponent<Image>();
         return cover;
@@ -74,7 +75,8 @@ TEST(UIDriverTest, PressesOnlyWhatATouchWouldReach) {
          },
          std::nullopt},
         {"not interactable", [](Screen& s) { s.button->interactable = false; }, "not interactable"},
-        {"group not interactable", [](Screen& s) { s.panel->AddComponent<CanvasGroup>()->interactable = false; },
+        {"group not interactable",
+         [](Screen& s) { s.panel->AddComponent<CanvasGroup>()->interactable = false; },
          "not interactable (Canvas/Panel is not)"},
         {"wholly covered by a later sibling", [](Screen& s) { s.Cover("Lock", 0, 0, 200, 100); },
          "covered by Canvas/Panel/Lock"},
@@ -92,15 +94,24 @@ TEST(UIDriverTest, PressesOnlyWhatATouchWouldReach) {
              lock->AddComponent<Button>();
          },
          "covered by Canvas/Panel/Go/Lock"},
-        {"partly covered: a finger finds the rest", [](Screen& s) { s.Cover("Badge", 90, 0, 100, 100); }, std::nullopt},
-        {"a parent's picture is drawn before it", [](Screen& s) { s.panel->AddComponent<Image>(); }, std::nullopt},
-        {"cover that takes no touches",
-         [](Screen& s) { s.Cover("Glow", 0, 0, 200, 100)->GetComponent<Image>()->raycastTarget = false; }, std::nullopt},
-        {"cover in a group that lets touches through",
-         [](Screen& s) { s.Cover("Hint", 0, 0, 200, 100)->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+        {"partly covered: a finger finds the rest", [](Screen& s) { s.Cover("Badge", 90, 0, 100, 100); },
          std::nullopt},
-        {"switched-off cover", [](Screen& s) { s.Cover("Lock", 0, 0, 200, 100)->SetActive(false); }, std::nullopt},
-        {"off the screen", [](Screen& s) { s.button->GetComponent<RectTransform>()->anchoredPosition = {2000, 0}; },
+        {"a parent's picture is drawn before it", [](Screen& s) { s.panel->AddComponent<Image>(); },
+         std::nullopt},
+        {"cover that takes no touches",
+         [](Screen& s) { s.Cover("Glow", 0, 0, 200, 100)->GetComponent<Image>()->raycastTarget = false; },
+         std::nullopt},
+        {"cover in a group that lets touches through",
+         [](Screen& s) {
+             s.Cover("Hint", 0, 0, 200, 100)->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+         },
+         std::nullopt},
+        {"switched-off cover", [](Screen& s) { s.Cover("Lock", 0, 0, 200, 100)->SetActive(false); },
+         std::nullopt},
+        {"off the screen",
+         [](Screen& s) {
+             s.button->GetComponent<RectTransform>()->anchoredPosition = {2000, 0};
+         },
          "not on the screen"},
     };
     for (const Case& c : cases) {

@@ -8,10 +8,10 @@
 #include "engine/platform/DateTimeText.h"
 #include "engine/ui/Text.h"
 #include "game/ui/windows/DailyRewardController.h"
+#include "game/ui/windows/MenuMapWorld.h"
 #include "game/ui/windows/UIDailyReward.h"
 #include "game/ui/windows/UIDailyRewardWidget.h"
 #include "game/ui/windows/UIMapScreen.h"
-#include "game/ui/windows/MenuMapWorld.h"
 
 using namespace Marnivo;
 using namespace std::chrono;
@@ -25,7 +25,8 @@ struct DailyMap : testing_support::MenuMapWorld {
     bool Marked() { return Object("Map/DailyButton/DailyExclamation")->activeSelf(); }
     std::string Countdown() { return Object("Map/DailyLock/Cooldown")->GetComponent<engine::Text>()->text; }
     UIDailyRewardWidget* Tile(int day) {
-        return Object("Windows/WindowDaily/Rewards/Day" + std::to_string(day + 1))->GetComponent<UIDailyRewardWidget>();
+        return Object("Windows/WindowDaily/Rewards/Day" + std::to_string(day + 1))
+            ->GetComponent<UIDailyRewardWidget>();
     }
     // Claimed at `claim` (stored as the round-trip text), looked at `later` on.
     void ClaimedAt(const std::string& claim, system_clock::duration later) {
@@ -52,7 +53,8 @@ TEST(DailyRewardTest, AFreshPlayersGiftIsDueAndPaysDayOneThenLocksForADay) {
     ASSERT_TRUE(map.Press("WindowDaily/ButtonCollect"));
 
     EXPECT_EQ(map.record().coinCount, coins + 100);
-    EXPECT_EQ(map.Object("Windows/WindowInfo/InfoText")->GetComponent<engine::Text>()->text, "Added +100 rads");
+    EXPECT_EQ(map.Object("Windows/WindowInfo/InfoText")->GetComponent<engine::Text>()->text,
+              "Added +100 rads");
     EXPECT_EQ(map.record().dailyReward.daysRewarded, 1);
     EXPECT_EQ(map.record().dailyReward.rewardsInRow, 1);
     const auto claimed = engine::ParseRoundTrip(map.record().dailyReward.lastRewardClaimedTime);
@@ -66,10 +68,12 @@ TEST(DailyRewardTest, AFreshPlayersGiftIsDueAndPaysDayOneThenLocksForADay) {
 
     // The lock lies over the map's button; the window's own button refuses too, and pays nothing.
     ASSERT_TRUE(map.Press("WindowInfo/ButtonClose"));
-    EXPECT_EQ(engine::UIDriver::WhyNotPressable(*map.Control("Map/DailyButton")), "covered by MapScreen/Map/DailyLock");
+    EXPECT_EQ(engine::UIDriver::WhyNotPressable(*map.Control("Map/DailyButton")),
+              "covered by MapScreen/Map/DailyLock");
     map.Object("Windows/WindowDaily")->GetComponent<UIDailyReward>()->Show();
     map.world.Frame();
-    EXPECT_EQ(engine::UIDriver::WhyNotPressable(*map.Control("WindowDaily/ButtonCollect")), "not interactable");
+    EXPECT_EQ(engine::UIDriver::WhyNotPressable(*map.Control("WindowDaily/ButtonCollect")),
+              "not interactable");
     engine::LogCapture log;
     map.Object("Windows/WindowDaily")->GetComponent<UIDailyReward>()->OnCollectPressed();
     EXPECT_EQ(map.record().coinCount, coins + 100);

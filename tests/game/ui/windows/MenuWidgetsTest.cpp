@@ -38,8 +38,8 @@ TEST(MenuWidgetsTest, TogglingSoundTwiceRestoresTheFlagAndTheLookAndSavesEachTim
     testing_support::MenuMapWorld map;
     auto label = [&] { return engine::UIDriver::LabelOf(*map.Control("Map/SoundButton")); };
     auto saved = [&](bool muted) {
-        return map.world.ownFolder.Read("state.json").find(std::string("\"soundMuted\":") + (muted ? "true" : "false")) !=
-               std::string::npos;
+        return map.world.ownFolder.Read("state.json")
+                   .find(std::string("\"soundMuted\":") + (muted ? "true" : "false")) != std::string::npos;
     };
     EXPECT_EQ(label(), "Sound off");  // each look shows what a press would do
 
