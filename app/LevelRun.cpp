@@ -115,6 +115,15 @@ std::string PlayOutcome::ToJson() const {
     json["rageUsed"] = rageUsed;
     json["firebreathUsed"] = firebreathUsed;
     json["healthTimeline"] = healthTimeline;
+    json["scoreTimeline"] = scoreTimeline;
+    json["crashTimeline"] = crashTimeline;
+    json["allTasksTime"] = allTasksTime ? nlohmann::ordered_json(*allTasksTime) : nullptr;
+    if (!city.empty()) {
+        nlohmann::ordered_json cityJson = nlohmann::ordered_json::array();
+        for (const CityFootprint& object : city)
+            cityJson.push_back({{"type", object.type}, {"corners", object.corners}, {"standing", object.standingAfter}});
+        json["city"] = cityJson;
+    }
     json["revived"] = revived;
     json["lootboxes"] = {{"dropped", lootboxes.dropped},
                          {"picked", lootboxes.picked},
@@ -203,6 +212,7 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         player ? player->GetComponent<Marnivo::PlayerColliderScript>() : nullptr;
     if (player && options.powers) player->AddComponent<PowerBot>();
     const engine::Ref<RewardBot> rewardBot = player ? player->AddComponent<RewardBot>() : nullptr;
+    if (rewardBot) rewardBot->policy = options.rewards;
     auto* autopilot = player ? player->GetComponent<Marnivo::PlayerAIControl>() : nullptr;
     if (autopilot && autopilot->enabled()) player->AddComponent<TargetSeeker>();
     Marnivo::PersistentDataManager* record = Marnivo::PersistentDataManager::Instance();
@@ -210,6 +220,8 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
     const int firebreathAtStart = record ? record->firebreathCount : 0;
     const int utilitiesAtStart = static_cast<int>(engine::FindObjectsOfType<Marnivo::UtilityController>(true).size());
     const auto endWindows = EndWindows();
+    CitySurvey survey;
+    if (options.cityMap) survey.Before();
 
     const double start = runtime.clock().time;
     const bool freePlay = options.mode == Marnivo::LevelModeEnum::free;
@@ -243,6 +255,13 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         for (const Marnivo::LevelTask& task : levels->GetCurrentLevel().tasks) {
             outcome.tasksDone.push_back(levels->stats[static_cast<size_t>(task.type)] >= task.CountFor(options.mode));
         }
+        if (options.cityMap) outcome.city = survey.After();
+    };
+    const std::vector<Marnivo::LevelTask>& tasks = levels->GetCurrentLevel().tasks;
+    auto allTasksMet = [&] {
+        return std::all_of(tasks.begin(), tasks.end(), [&](const Marnivo::LevelTask& task) {
+            return levels->stats[static_cast<size_t>(task.type)] >= task.CountFor(options.mode);
+        });
     };
     const bool hadMonster = static_cast<bool>(monster);
     bool fell = false;  // the monster was down when last seen
@@ -265,10 +284,19 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         const bool timerThere = static_cast<bool>(Marnivo::UITimerController::instance);
         if (outcome.gameTime >= nextPrint) {
             if (timerThere) out << "  " << static_cast<int>(std::floor(outcome.gameTime)) << "s " << TimerLabel() << "\n";
-            if (monster) outcome.healthTimeline.push_back(monster->hp());
+            if (monster) {
+                outcome.healthTimeline.push_back(monster->hp());
+                outcome.scoreTimeline.push_back(monster->score());
+                for (int type = 1; type < Marnivo::kLevelTaskTypeCount; ++type) {  // after None
+                    outcome.crashTimeline[Marnivo::ToString(static_cast<Marnivo::LevelTaskType>(type))].push_back(
+                        levels->stats[type]);
+                }
+            }
             nextPrint = std::floor(outcome.gameTime) + 1;
         }
         if (timerThere) outcome.timerLabel = TimerLabel();
+        if (!freePlay && !tasks.empty() && !outcome.allTasksTime && monster && allTasksMet())
+            outcome.allTasksTime = outcome.gameTime;
         // The summary window closes a won level and, with no revive, a fallen monster's run.
         const bool endWindow = AnyOpen(endWindows);
         if (monster) fell = monster->hp() <= 0;

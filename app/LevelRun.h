@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CitySurvey.h"
 #include "app/LevelEndBot.h"
 #include "app/RewardBot.h"
 #include "engine/input/InputSource.h"
@@ -25,10 +26,12 @@ struct PlayOptions {
     std::shared_ptr<engine::InputSource> input;  // timed inputs from the level's start; null: none
     bool powers = true;               // the bot fires rage and fire breath
     LevelEndPolicy levelEnd;          // what the bot does at the level's end window
+    RewardPolicy rewards;             // which revive and lootbox videos the bot takes
     // The game is under way and the last level's way out has already asked for this one.
     bool continuing = false;
     // The level has come in already (the menu started it through its play window); with continuing.
     bool levelOnScreen = false;
+    bool cityMap = false;  // the outcome lists the city's footprints and what of it still stands
 };
 
 struct BonusFigures {
@@ -57,6 +60,10 @@ struct PlayOutcome {
     int radCollected = 0;
     int rageUsed = 0, firebreathUsed = 0;
     std::vector<float> healthTimeline;  // once per second of game time
+    std::vector<int> scoreTimeline;     // likewise
+    std::map<std::string, std::vector<int>> crashTimeline;  // likewise, the count of each task type
+    std::optional<double> allTasksTime;  // game time at which the last open task was met
+    std::vector<CityFootprint> city;     // with PlayOptions::cityMap
     std::string revived = "no";         // how the monster came back from its fall: "free", "video" or "no"
     LootboxFigures lootboxes;
     int enemiesCount = 0, enemiesDestroyed = 0;

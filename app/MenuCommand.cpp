@@ -400,4 +400,9 @@ bool RunMenu(GameSession& session, const std::vector<MenuStep>& steps, std::ostr
     return true;
 }
 
+std::optional<std::string> DoMenuStep(GameSession& session, const MenuStep& step, std::ostream& out) {
+    MenuRun run(session, out);
+    return run.Do(step);
+}
+
 }  // namespace vorgan

@@ -32,4 +32,8 @@ std::optional<std::chrono::seconds> ParseClockShift(std::string_view text);
 bool RunMenu(GameSession& session, const std::vector<MenuStep>& steps, std::ostream& out,
              std::ostream& errors);
 
+// One step on the game as it stands (launched already), printing what the step prints; why it cannot
+// be done, or nullopt when it was done.
+std::optional<std::string> DoMenuStep(GameSession& session, const MenuStep& step, std::ostream& out);
+
 }  // namespace vorgan

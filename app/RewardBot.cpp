@@ -55,7 +55,7 @@ void RewardBot::DecideRevive() {
         return;
     }
     reviveOffered = true;
-    if (!reviveChoice.empty()) return;
+    if (!reviveChoice.empty() || !policy.revive) return;
     Marnivo::PersistentDataManager* record = Marnivo::PersistentDataManager::Instance();
     engine::Button* free = offer->continueButton.get();
     engine::Button* video = offer->rewardedButton.get();
@@ -81,7 +81,7 @@ void RewardBot::OpenLootbox() {
     if (!window) return;
     if (!window->IsActive()) {
         videoAsked = false;
-        if (buttonShown && VideoReady()) button->Click();
+        if (buttonShown && policy.openLootboxes && VideoReady()) button->Click();
         return;
     }
     if (Shown(window->askCollectUI.get())) {

@@ -13,6 +13,12 @@ class UIIngameController;
 
 namespace vorgan {
 
+// Which videos the bot takes (its policy, not the game's rule).
+struct RewardPolicy {
+    bool revive = true;         // take the revive offer: a free revive, else a video
+    bool openLootboxes = true;  // open a picked-up lootbox by video
+};
+
 struct LootboxFigures {
     int dropped = 0;
     int picked = 0;
@@ -25,6 +31,8 @@ struct LootboxFigures {
 // ready. It taps the windows' own buttons, as a player would.
 class RewardBot : public engine::Behaviour {
 public:
+    RewardPolicy policy;
+
     void Start() override;
     void Update() override;
 

@@ -1,6 +1,6 @@
 // Plays many levels with random levels, modes, records, input and ad behaviour, checking the game's
 // invariants every frame.
-//   soak --runs N [--seed S] [--jobs J]
+//   soak --runs N [--seed S] [--jobs J] [--verbose]
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,10 +25,11 @@ std::string FreshAdKey(uint32_t seed) {
 }
 
 // Runs first, first + step, ... below runs; returns how many failed.
-int RunShare(int first, int step, int runs, uint32_t seed, const std::string& adKey) {
+int RunShare(int first, int step, int runs, uint32_t seed, const std::string& adKey, bool verbose) {
     int failed = 0;
     for (int run = first; run < runs; run += step) {
         const proof::SoakResult result = proof::RunSoak(seed + static_cast<uint32_t>(run), adKey);
+        if (verbose) std::printf("%s, %d frames\n", result.description.c_str(), result.frames);
         if (result.violations.empty()) continue;
         ++failed;
         std::string report = "FAILED " + result.description + "\n";
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     app.add_option("--runs", runs, "How many level runs")->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "Seed of the first run; run i uses seed + i");
     app.add_option("--jobs", jobs, "Processes playing at once")->check(CLI::Range(1, 64));
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Print every run");
     CLI11_PARSE(app, argc, argv);
 
     engine::Debug::SetStderrEnabled(false);  // every line is still seen by the run's own capture
@@ -57,7 +60,7 @@ int main(int argc, char** argv) {
     std::vector<pid_t> workers;
     for (int job = 0; job < jobs; ++job) {
         const pid_t worker = ::fork();
-        if (worker == 0) std::_Exit(RunShare(job, jobs, runs, seed, adKey) == 0 ? 0 : 1);
+        if (worker == 0) std::_Exit(RunShare(job, jobs, runs, seed, adKey, verbose) == 0 ? 0 : 1);
         workers.push_back(worker);
     }
     bool allPassed = true;

@@ -153,7 +153,8 @@ SoakResult RunSoak(uint32_t seed, const std::string& adKey) {
         const vorgan::PlayOutcome outcome = vorgan::PlayLevel(*session, play, printed);
         printed << outcome.ToJson() << "\n";
         result.description = "seed " + std::to_string(seed) + ": level " + std::to_string(play.level) + " " +
-                             outcome.mode + (scripted ? ", scripted input" : ", autopilot") + ": " + outcome.end();
+                             outcome.mode + (scripted ? ", scripted input" : ", autopilot") + ": " + outcome.end() +
+                             " after " + std::to_string(static_cast<int>(outcome.gameTime)) + " s of game time";
         if (watch) {
             result.violations = watch->violations();
             result.frames = watch->frames();

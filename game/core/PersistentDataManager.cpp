@@ -103,7 +103,8 @@ void PersistentDataManager::RepairOutOfRangeValues() {
     atLeastZero(vorganStats.timerLevel, "vorganStats.timerLevel");
     atLeastZero(vorganStats.hpRefillLevel, "vorganStats.hpRefillLevel");
     atLeastZero(dailyReward.rewardsInRow, "dailyReward.rewardsInRow");
-    if (dailyReward.daysRewarded < 0 || dailyReward.daysRewarded > 6) {
+    // 7 is what the seventh claim saves; the daily window wraps it to 0 when it next looks.
+    if (dailyReward.daysRewarded < 0 || dailyReward.daysRewarded > 7) {
         engine::Debug::LogWarning("state.json: dailyReward.daysRewarded was " +
                                   std::to_string(dailyReward.daysRewarded) + ", now 0");
         dailyReward.daysRewarded = 0;

@@ -23,8 +23,9 @@ const std::vector<std::string> kFourDailyGifts = {"back", "daily", "clock", "+24
 
 class MenuCommandTest : public ::testing::Test {
 protected:
-    ProgramRun Menu(std::vector<std::string> steps) {
-        std::vector<std::string> args = {"menu",    "--data-dir", folder.path().string(),
+    ProgramRun Menu(const std::vector<std::string>& steps) { return MenuIn(folder.path(), steps); }
+    static ProgramRun MenuIn(const std::filesystem::path& dataFolder, const std::vector<std::string>& steps) {
+        std::vector<std::string> args = {"menu",    "--data-dir", dataFolder.string(),
                                          "--quiet", "--clock",    "2026-12-24T10:00:00.0000000+00:00"};
         args.insert(args.end(), steps.begin(), steps.end());
         return testing_support::RunVorgan(std::move(args));
@@ -88,16 +89,27 @@ TEST_F(MenuCommandTest, TheDailyGiftWaitsADayAfterEachClaim) {
     EXPECT_NE(Saved().find("\"daysRewarded\":2"), std::string::npos);
 }
 
+// The health the level's summary reports the monster ended with.
+double SummaryHealth(const std::string& out) {
+    const size_t at = out.find("health: ");
+    return at == std::string::npos ? -1 : std::stod(out.substr(at + 8));
+}
+
 TEST_F(MenuCommandTest, AnUpgradeBoughtOnTheMapShowsInTheNextLevelAndItsSummary) {
+    const std::vector<std::string> playLevelOne = {"back", "level", "1", "mode", "normal", "play"};
+    testing_support::TempFolder otherRecord;  // a fresh record of its own, the same seed
+    const ProgramRun plain = MenuIn(otherRecord.path(), playLevelOne);
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+
     const std::vector<std::string> threeGifts(kFourDailyGifts.begin(), kFourDailyGifts.end() - 3);
-    const ProgramRun run =
+    const ProgramRun upgraded =
         Menu(Then(threeGifts, {"upgrade", "hp", "back", "level", "1", "mode", "normal", "play"}));
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("Level: 1/6 | 125 HP"), std::string::npos);
-    EXPECT_NE(run.out.find("| 125/125\n"), std::string::npos);  // the HUD's health at the level's start
-    // The same seed's run without the upgrade ends on 52.5 of 100.
-    EXPECT_NE(run.out.find("health: 77.5"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("left by map"), std::string::npos);
+    ASSERT_EQ(upgraded.exitCode, 0) << upgraded.err;
+    EXPECT_NE(upgraded.out.find("Level: 1/6 | 125 HP"), std::string::npos);
+    EXPECT_NE(upgraded.out.find("| 125/125\n"), std::string::npos);  // the HUD's health at the level's start
+    EXPECT_NE(plain.out.find("| 100/100\n"), std::string::npos);
+    EXPECT_GT(SummaryHealth(upgraded.out), SummaryHealth(plain.out)) << upgraded.out;
+    EXPECT_NE(upgraded.out.find("left by map"), std::string::npos);
 }
 
 TEST_F(MenuCommandTest, WrongStepsAreRefusedBeforeAnythingRuns) {

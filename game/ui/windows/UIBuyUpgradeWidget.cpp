@@ -10,6 +10,7 @@
 #include "game/core/Purchase.h"
 #include "game/core/UpgradesManager.h"
 #include "game/ui/windows/UIMapScreen.h"
+#include "game/ui/windows/UIUpgradeScreen.h"
 #include "game/ui/windows/UIWindowNoCoins.h"
 
 namespace Marnivo {
@@ -56,8 +57,10 @@ void UIBuyUpgradeWidget::ApplyUpgrade() {
         });
         if (saved) {
             engine::CustomEvent(row_.analyticsEvent);
-        } else if (uiMapScreen && uiMapScreen->windowInfo) {
-            uiMapScreen->windowInfo->ShowInfo("The purchase could not be saved");
+        } else if (uiMapScreen) {
+            // The notice is read over the map, as after a rage purchase, which closes the shop first.
+            if (uiMapScreen->windowUpgrade) uiMapScreen->windowUpgrade->Hide();
+            if (uiMapScreen->windowInfo) uiMapScreen->windowInfo->ShowInfo("The purchase could not be saved");
         }
     } else {
         record->Save();

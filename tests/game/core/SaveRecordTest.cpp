@@ -216,6 +216,19 @@ TEST_F(SaveRecordTest, OutOfRangeValuesFromDiskStayInBounds) {
     EXPECT_TRUE(log.Contains("controls was 9"));
 }
 
+TEST_F(SaveRecordTest, TheDailyRungAfterTheSeventhClaimLoadsQuietly) {
+    const std::pair<int, int> cases[] = {{7, 7}, {8, 0}, {-1, 0}};  // stored, loaded
+    for (const auto& [stored, loaded] : cases) {
+        SCOPED_TRACE(stored);
+        folder.Write("state.json", R"({"dailyReward":{"daysRewarded":)" + std::to_string(stored) +
+                                       R"(},"version_2_0_0":true})");
+        engine::LogCapture log;
+        Launch launch(folder.path());
+        EXPECT_EQ(launch.record().dailyReward.daysRewarded, loaded);
+        EXPECT_EQ(log.Contains("daysRewarded was"), stored != loaded);
+    }
+}
+
 // Sets the first `stars` flags across the levels: task stars of each mode, then the enemy stars.
 void GiveStars(PersistentDataManager& record, int stars) {
     for (PersistentLevelData& level : record.levelData) {

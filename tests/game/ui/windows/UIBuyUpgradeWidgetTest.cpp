@@ -209,6 +209,8 @@ TEST(UIBuyUpgradeWidgetTest, AnUpgradeThatCannotBeSavedTakesNothing) {
     EXPECT_EQ(scene.world.analytics->Count("rad_spent_upgrade_timer"), 0);
     EXPECT_EQ(scene.map->windowInfo->infoText->text, "The purchase could not be saved");
     EXPECT_EQ(scene.RowOf<UpgradeTimer>("UpgradeTimer").levelText->text, "Level: 0/3");
+    EXPECT_FALSE(scene.map->windowUpgrade->IsActive());  // so that the notice is seen
+    scene.Press("WindowInfo/ButtonClose");
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace Marnivo {
+class BuildingController;
+}
+
+namespace vorgan {
+
+// One destructible object seen from above: the corners of its box on the ground (x, z pairs).
+struct CityFootprint {
+    std::string type;  // its task type
+    std::array<float, 8> corners{};
+    bool standingAfter = true;
+};
+
+// The city as it stood when the level came in, and which of it still stands at the end. Enemies
+// come later and leave by themselves, so they are not part of it.
+class CitySurvey {
+public:
+    void Before();
+    std::vector<CityFootprint> After() const;
+
+private:
+    std::vector<std::pair<engine::Ref<Marnivo::BuildingController>, CityFootprint>> objects_;
+};
+
+}  // namespace vorgan
