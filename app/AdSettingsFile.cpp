@@ -54,15 +54,20 @@ engine::SimulatedAdSettings ReadAdSettings(const std::filesystem::path& dataFold
     if (!reader.Open(dataFolder)) return defaults;
     engine::SimulatedAdSettings read = defaults;
     ContentObject file(reader, reader.root(), "");
-    ReadKind(reader, file, "interstitial", read.interstitial);
-    ReadKind(reader, file, "banner", read.banner);
-    ReadKind(reader, file, "rewardedVideo", read.rewardedVideo);
-    // The network's seed is unsigned; the content reader's whole numbers are 32-bit ints.
-    int32_t seed = static_cast<int32_t>(read.seed);
-    if (file.Has("seed") && file.Read("seed", seed, Bound::nonNegative))
-        read.seed = static_cast<uint32_t>(seed);
-    file.Finish();
+    ReadAdSettingsFields(reader, file, read);
     return errors.size() == errorsBefore ? read : defaults;
+}
+
+void ReadAdSettingsFields(Marnivo::ContentReader& reader, Marnivo::ContentObject& fields,
+                          engine::SimulatedAdSettings& settings) {
+    ReadKind(reader, fields, "interstitial", settings.interstitial);
+    ReadKind(reader, fields, "banner", settings.banner);
+    ReadKind(reader, fields, "rewardedVideo", settings.rewardedVideo);
+    // The network's seed is unsigned; the content reader's whole numbers are 32-bit ints.
+    int32_t seed = static_cast<int32_t>(settings.seed);
+    if (fields.Has("seed") && fields.Read("seed", seed, Bound::nonNegative))
+        settings.seed = static_cast<uint32_t>(seed);
+    fields.Finish();
 }
 
 }  // namespace vorgan

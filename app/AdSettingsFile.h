@@ -7,6 +7,11 @@
 #include "content/ContentLoader.h"
 #include "engine/ads/SimulatedAdNetwork.h"
 
+namespace Marnivo {
+class ContentObject;
+class ContentReader;
+}  // namespace Marnivo
+
 namespace vorgan {
 
 // The simulated ad network's behaviour from "ads.json" in the data folder, when there is one:
@@ -16,6 +21,10 @@ namespace vorgan {
 // `errors` (file, field path, reason) and the whole file is ignored: the defaults apply.
 engine::SimulatedAdSettings ReadAdSettings(const std::filesystem::path& dataFolder,
                                            std::vector<Marnivo::ContentError>& errors);
+
+// The same fields from an object of another file (a replay record holds them too).
+void ReadAdSettingsFields(Marnivo::ContentReader& reader, Marnivo::ContentObject& fields,
+                          engine::SimulatedAdSettings& settings);
 
 bool ParseViewer(const std::string& name, engine::AdViewerBehaviour& viewer);
 

@@ -24,6 +24,7 @@ std::string CampaignReport::ToJson() const {
     json["x3Videos"] = x3Videos;
     json["monster"] = monster;
     json["launches"] = launches;
+    json["saved"] = saved;
     json["gameTime"] = gameTime;
     json["wallTime"] = wallTime;
     return json.dump(2);

@@ -21,6 +21,7 @@ struct CampaignReport {
     int lootboxesOpened = 0, revives = 0, x3Videos = 0;
     std::string monster;  // the monster played at the end
     int launches = 0;
+    bool saved = true;    // every save of the record reached the disk
     double gameTime = 0;  // seconds of game time in levels
     double wallTime = 0;  // seconds the run took on this machine
 

@@ -276,6 +276,7 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
     }
     while (true) {
         runtime.Tick();
+        if (options.afterFrame) options.afterFrame();
         outcome.gameTime = runtime.clock().time - start;
         if (monster) {
             outcome.damageTaken += std::max(0.0f, lastHealth - monster->hp());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -31,6 +32,7 @@ struct PlayOptions {
     bool continuing = false;
     // The level has come in already (the menu started it through its play window); with continuing.
     bool levelOnScreen = false;
+    std::function<void()> afterFrame;  // called after every frame played in the level (a recording's checkpoints)
     bool cityMap = false;  // the outcome lists the city's footprints and what of it still stands
 };
 

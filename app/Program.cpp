@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AdSettingsFile.h"
+#include "app/Campaign.h"
 #include "app/GameSession.h"
 #include "app/LevelRun.h"
 #include "app/LevelSequence.h"
@@ -222,6 +223,31 @@ int Validate(const std::filesystem::path& folder) {
     return 0;
 }
 
+// The whole campaign with the bot; the report goes to the screen and, as JSON, to `reportFile`.
+int Campaign(CampaignOptions& campaign, const std::filesystem::path& policyFile, const std::string& reportFile) {
+    if (!policyFile.empty()) {
+        std::vector<Marnivo::ContentError> errors;
+        const std::optional<CampaignPolicy> policy = ReadCampaignPolicy(policyFile, errors);
+        for (const Marnivo::ContentError& error : errors) std::cerr << Marnivo::ToString(error) << "\n";
+        if (!policy) {
+            std::cerr << "policy " << policyFile.string() << " refused; nothing played\n";
+            return kExitUsage;
+        }
+        campaign.policy = *policy;
+    }
+    const std::optional<CampaignReport> report = RunCampaign(campaign, std::cout, ::isatty(STDOUT_FILENO) == 1, std::cerr);
+    if (!report)
+        return kExitFailed;
+    std::cout << report->Describe();
+    if (!reportFile.empty() && !engine::Files::WriteAllTextAtomic(reportFile, report->ToJson() + "\n"))
+        return kExitFailed;
+    if (!report->saved) {
+        std::cerr << "The progress of this run could not be saved\n";
+        return kExitNotSaved;
+    }
+    return report->stoppedBy == "no level left to try" ? kExitFailed : kExitOk;
+}
+
 int Menu(const SessionOptions& options, const std::vector<std::string>& words) {
     std::string error;
     const std::optional<std::vector<MenuStep>> steps = ParseMenuSteps(words, error);
@@ -295,7 +321,19 @@ int RunProgram(int argc, char** argv) {
     play->add_flag("--no-powers", noPowers, "The bot never fires rage or fire breath");
     double adsFill = -1;
     std::string adsViewer;
-    for (CLI::App* command : {start, play}) {
+    CLI::App* campaign = app.add_subcommand("campaign", "Play the whole campaign with the bot, day after day");
+    addSessionOptions(campaign, true);
+    CampaignOptions campaignOptions;
+    std::filesystem::path policyFile;
+    std::string reportFile;
+    campaign->add_option("--policy", policyFile, "The bot's policy (JSON): videos, powers, what it buys")
+        ->check(CLI::ExistingFile);
+    campaign->add_option("--days", campaignOptions.days, "Launches of the game at most, a day apart")
+        ->check(CLI::Range(1, 100000));
+    campaign->add_option("--report", reportFile, "Write the final report as JSON to this file")
+        ->check(WritableFile());
+
+    for (CLI::App* command : {start, play, campaign}) {
         command->add_option("--ads-fill", adsFill, "Fill rate of every ad kind (overrides ads.json)")
             ->check(CLI::Range(0.0, 1.0));
         command->add_option("--ads-viewer", adsViewer, "What the simulated viewer does with a full-screen ad")
@@ -383,6 +421,10 @@ int RunProgram(int argc, char** argv) {
 
     if (start->parsed())
         return Start(options);
+    if (campaign->parsed()) {
+        campaignOptions.session = options;
+        return Campaign(campaignOptions, policyFile, reportFile);
+    }
     if (show->parsed())
         return ShowSave(options);
     if (reset->parsed())

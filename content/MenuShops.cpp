@@ -43,11 +43,13 @@ Row* UpgradeRow(const char* name, const char* title, engine::GameObject* list, U
     row->valueAddText = UiText("ValueAddText", object);
     PlaceUi(row->valueAddText->gameObject(), 0, -30, 220, 40);
     const engine::Ref<UIBuyUpgradeWidget> rowRef(row);
-    row->buyButton = UiWindowButton("BuyButton", object, "", engine::Ref<UIBaseWindow>(&window), [rowRef] {
-        if (rowRef) rowRef->OnBuyPressed();
-    });
-    PlaceUi(row->buyButton->gameObject(), 0, -180, 200, 80);
-    row->priceText = row->buyButton->gameObject()->template GetComponentInChildren<engine::Text>(true);
+    engine::Button* buy =
+        UiWindowButton("BuyButton", object, "", engine::Ref<UIBaseWindow>(&window), [rowRef] {
+            if (rowRef) rowRef->OnBuyPressed();
+        });
+    PlaceUi(buy->gameObject(), 0, -180, 200, 80);
+    row->buyButton = buy;
+    row->priceText = buy->GetComponentInChildren<engine::Text>(true);
     return row;
 }
 

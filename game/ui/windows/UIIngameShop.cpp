@@ -17,11 +17,19 @@ void UIIngameShop::Start() {
     UpdateUI();
 }
 
+void UIIngameShop::Show() {
+    UIShopScreen::Show();
+    ShowCoins();
+}
+
+void UIIngameShop::ShowCoins() {
+    const PersistentDataManager* record = PersistentDataManager::Instance();
+    if (record && coinsText) coinsText->text = std::to_string(record->coinCount);
+}
+
 void UIIngameShop::UpdateUI() {
     UIShopScreen::UpdateUI();
-    if (const PersistentDataManager* record = PersistentDataManager::Instance()) {
-        if (coinsText) coinsText->text = std::to_string(record->coinCount);
-    }
+    ShowCoins();
     if (PlayerColliderScript* monster = m_ColliderScript.get()) {
         monster->UpdateRageButton();
     } else {

@@ -15,9 +15,13 @@ public:
     engine::Ref<engine::Text> coinsText;
 
     void Start() override;
+    // Radiation collected since the last visit shows at once.
+    void Show() override;
     void UpdateUI() override;
 
 private:
+    void ShowCoins();
+
     engine::Ref<PlayerColliderScript> m_ColliderScript;
 };
 

@@ -39,6 +39,11 @@ TEST(UIIngameShopTest, ABundleBoughtInALevelShowsOnTheHudAtOnce) {
     EXPECT_EQ(scene.shop->coinsText->text, "500");
     EXPECT_FALSE(scene.shop->IsActive());
     EXPECT_EQ(engine::Time::timeScale(), 1);  // back to the fight
+
+    scene.record->coinCount = 800;  // collected since
+    scene.record->rageCount = 0;
+    scene.OpenShop();
+    EXPECT_EQ(scene.shop->coinsText->text, "800");
 }
 
 TEST(UIIngameShopTest, WithoutAMonsterTheShopSaysSoAndStillShowsTheCurrency) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/StateHash.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace vorgan {
+
+// The run's state as a replay compares it: the world's transforms, then the game's figures (scene,
+// game time, the monster's health, score and powers, the level's statistics and countdown, the enemies
+// and the save record).
+engine::StateHash HashGameState(engine::Runtime& runtime);
+
+}  // namespace vorgan
