@@ -1,5 +1,6 @@
 # The two commands a fresh machine needs: `make run` and `make test`.
-ARGS ?= start
+# Without ARGS, `make run` plays the campaign from a fresh install in a temporary data folder.
+ARGS ?=
 
 # The headless game plays against a simulated ad network, for which a key only has to be well formed.
 # A deployment sets its own in the environment.
@@ -15,7 +16,10 @@ release: bootstrap
 	cmake --build --preset release
 
 run: release
-	@VORGAN_AD_APP_KEY=$${VORGAN_AD_APP_KEY:-$(DEV_AD_APP_KEY)} ./build/release/app/vorgan $(ARGS)
+	@export VORGAN_AD_APP_KEY=$${VORGAN_AD_APP_KEY:-$(DEV_AD_APP_KEY)}; \
+	if [ -n "$(ARGS)" ]; then ./build/release/app/vorgan $(ARGS); else \
+	  dir=$$(mktemp -d) && ./build/release/app/vorgan campaign --quiet --data-dir "$$dir" --report "$$dir/report.json"; \
+	  status=$$?; cat "$$dir/report.json" 2>/dev/null; rm -rf "$$dir"; exit $$status; fi
 
 asan: bootstrap
 	cmake --preset asan >/dev/null

@@ -28,7 +28,8 @@ engine::StateHash HashGameState(engine::Runtime& runtime) {
     }
     if (const Marnivo::LevelManager* levels = Marnivo::LevelManager::Instance()) {
         for (size_t type = 0; type < levels->stats.size(); ++type)
-            state.Add(std::string("crashed ") + Marnivo::ToString(static_cast<Marnivo::LevelTaskType>(type)), levels->stats[type]);
+            state.Add(std::string("crashed ") + Marnivo::ToString(static_cast<Marnivo::LevelTaskType>(type)),
+                      levels->stats[type]);
     }
     if (const Marnivo::UITimerController* timer = Marnivo::UITimerController::instance.get())
         state.Add("countdown", timer->timerTime);

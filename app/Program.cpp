@@ -9,12 +9,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AdSettingsFile.h"
+#include "app/BalanceCommand.h"
 #include "app/Campaign.h"
 #include "app/GameSession.h"
 #include "app/LevelRun.h"
 #include "app/LevelSequence.h"
 #include "app/MenuCommand.h"
 #include "app/RecordSummary.h"
+#include "app/Replay.h"
 #include "content/ContentLoader.h"
 #include "engine/core/Debug.h"
 #include "engine/input/ScriptedInput.h"
@@ -71,6 +73,14 @@ CLI::Validator FiniteMinutes() {
         "MINUTES");
 }
 
+CLI::Validator LevelRangeText() {
+    return CLI::Validator(
+        [](std::string& text) {
+            return ParseLevelRange(text) ? std::string() : "expected FIRST-LAST, not '" + text + "'";
+        },
+        "FIRST-LAST");
+}
+
 // Where a file can be written as Files::WriteAllTextAtomic does it (missing folders are created): the
 // path is no folder and the nearest folder that exists takes new files. Checked before the run, so
 // that a long run does not end with its summary lost.
@@ -110,13 +120,22 @@ std::filesystem::path DataFolderOf(const SessionOptions& options) {
     return options.dataFolder.empty() ? engine::DefaultDataFolder() : options.dataFolder;
 }
 
+// Where --record writes, and the text of the input script it keeps.
+struct RecordRequest {
+    std::string file;
+    std::string inputScript;
+};
+
 // One level (--level), or several one after another (--levels), whose summary is then a list.
-int Play(const SessionOptions& options, const PlayOptions& play, std::optional<LevelRange> levels,
-         const std::string& summaryFile) {
+int Play(SessionOptions options, PlayOptions play, std::optional<LevelRange> levels, const std::string& summaryFile,
+         const RecordRequest& recordRequest) {
+    const LevelRange range = levels.value_or(LevelRange{play.level, play.level});
+    std::optional<ReplayRecord> record;
+    if (!recordRequest.file.empty())
+        record = BeginRecord(options, DataFolderOf(options), play, range, recordRequest.inputScript);
     auto session = GameSession::Open(options, std::cerr);
     if (!session)
         return 1;
-    const LevelRange range = levels.value_or(LevelRange{play.level, play.level});
     // Before the start-up flow: a refused run must not have saved anything.
     for (const int level : {range.first, range.last}) {
         if (level < 0 || level >= static_cast<int>(session->content().levels.size())) {
@@ -125,10 +144,21 @@ int Play(const SessionOptions& options, const PlayOptions& play, std::optional<L
             return kExitUsage;
         }
     }
+    std::optional<StateCheckpoints> checkpoints;
+    if (record) {
+        checkpoints.emplace(session->runtime());
+        play.afterFrame = [&checkpoints] { checkpoints->AfterFrame(); };
+    }
     const std::vector<PlayOutcome> outcomes = PlayLevels(*session, play, range, std::cout);
     const std::string summary = OutcomesJson(outcomes, levels.has_value());
     if (!summaryFile.empty() && !engine::Files::WriteAllTextAtomic(summaryFile, summary + "\n"))
         return 1;
+    if (record) {
+        checkpoints->AtEnd();
+        record->checkpoints = checkpoints->taken();
+        if (!engine::Files::WriteAllTextAtomic(recordRequest.file, record->ToJson() + "\n"))
+            return kExitFailed;
+    }
     const PlayOutcome& last = outcomes.back();
     if (!last.started) {
         std::cerr << "level " << last.level << " could not be started\n";
@@ -291,11 +321,7 @@ int RunProgram(int argc, char** argv) {
     std::string levelsText;
     play->add_option("--levels", levelsText,
                      "Levels FIRST-LAST played one after another, each left for the next one")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                return ParseLevelRange(text) ? std::string() : "expected FIRST-LAST, not '" + text + "'";
-            },
-            "FIRST-LAST"))
+        ->check(LevelRangeText())
         ->excludes(levelOption);
     std::string afterName = "next";
     play->add_option("--after", afterName, "How the bot leaves the (last) level's end window")
@@ -319,6 +345,12 @@ int RunProgram(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     bool noPowers = false;
     play->add_flag("--no-powers", noPowers, "The bot never fires rage or fire breath");
+    play->add_flag("--city-map", playOptions.cityMap,
+                   "The summary lists the city's footprints and which of them still stand at the end");
+    RecordRequest recordRequest;
+    play->add_option("--record", recordRequest.file,
+                     "Write the seed, content hash, options, input and state checkpoints for `vorgan replay`")
+        ->check(WritableFile());
     double adsFill = -1;
     std::string adsViewer;
     CLI::App* campaign = app.add_subcommand("campaign", "Play the whole campaign with the bot, day after day");
@@ -352,6 +384,13 @@ int RunProgram(int argc, char** argv) {
     restore->add_option("file", restoreFile, "The kept copy, such as state.damaged-1.json")->required();
     addSessionOptions(restore, false);
 
+    CLI::App* replay = app.add_subcommand("replay", "Play a recorded run again and compare its state with the record");
+    std::filesystem::path replayFile;
+    replay->add_option("file", replayFile, "The record written by play --record")->required();
+    std::filesystem::path replayContent;
+    replay->add_option("--content", replayContent, "Content folder (default: the bundled game)");
+    replay->add_flag("--quiet", quiet, "Log only warnings and errors");
+
     CLI::App* validate = app.add_subcommand("validate", "Check a content folder and print its errors");
     std::filesystem::path validateFolder;
     validate->add_option("content", validateFolder, "Content folder (default: the bundled game)");
@@ -369,6 +408,39 @@ int RunProgram(int argc, char** argv) {
     menu->prefix_command();
     menu->footer("Steps: level N, mode normal|hard1|hard2|free, play, buy-level N, buy-freeplay N, upgrade NAME, "
                  "rage 5|20|50, daily, monster N, sound, reset, back, clock +24h|-2h|+1h30m");
+
+    CLI::App* balance =
+        app.add_subcommand("balance", "Play many level runs in worker processes; tables and pictures of them");
+    balance->require_subcommand(0, 1);
+    BalanceBatch batch;
+    std::string balanceLevels, balanceModes = "normal,hard1,hard2", balanceShard = "0/1";
+    int balanceJobs = 1;
+    std::filesystem::path balanceOut = "balance";
+    balance->add_option("--levels", balanceLevels, "Levels FIRST-LAST of the catalogue")->check(LevelRangeText());
+    balance->add_option("--modes", balanceModes, "Timed modes, such as normal,hard1,hard2")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                std::string error;
+                return ParseModes(text, error) ? std::string() : error;
+            },
+            "MODES"));
+    balance->add_option("--seeds", batch.seeds, "Seeds 1 to N of each level and mode")->check(CLI::Range(1, 1000000));
+    balance->add_option("--jobs", balanceJobs, "Worker processes at a time")->check(CLI::Range(1, 1024));
+    balance->add_option("--shard", balanceShard, "Play only part I/N of the batch (I from 0), for a job scheduler")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return ParseShard(text) ? std::string() : "expected I/N with 0 <= I < N, not '" + text + "'";
+            },
+            "I/N"));
+    balance->add_option("--out", balanceOut, "Folder of the results (a batch found there is resumed)");
+    balance->add_option("--content", batch.contentFolder, "Content folder (default: the bundled game)")
+        ->check(CLI::ExistingDirectory);
+    balance->footer("Runs already in the folder are kept; the same command again plays only the rest.");
+    CLI::App* merge = balance->add_subcommand("merge", "Join the folders of a batch's shards");
+    std::vector<std::filesystem::path> mergeFolders;
+    merge->add_option("folders", mergeFolders, "The shards' --out folders")->required()->check(CLI::ExistingDirectory);
+    std::filesystem::path mergeOut = "balance";
+    merge->add_option("--out", mergeOut, "Folder of the joined results");
 
     try {
         app.parse(argc, argv);
@@ -415,8 +487,10 @@ int RunProgram(int argc, char** argv) {
             playOptions.input = ReadInputScript(inputFile);
             if (!playOptions.input)
                 return kExitUsage;
+            if (!recordRequest.file.empty())
+                recordRequest.inputScript = engine::Files::ReadAllText(inputFile).value_or("");
         }
-        return Play(options, playOptions, levels, summaryFile);
+        return Play(options, playOptions, levels, summaryFile, recordRequest);
     }
 
     if (start->parsed())
@@ -433,6 +507,31 @@ int RunProgram(int argc, char** argv) {
         return RestoreSave(options, restoreFile);
     if (validate->parsed())
         return Validate(validateFolder);
+    if (merge->parsed())
+        return MergeBalance(mergeFolders, mergeOut, std::cout, std::cerr);
+    if (balance->parsed()) {
+        if (balanceLevels.empty()) {
+            std::cerr << "balance needs --levels FIRST-LAST\n";
+            return kExitUsage;
+        }
+        std::string error;
+        batch.levels = *ParseLevelRange(balanceLevels);
+        batch.modes = *ParseModes(balanceModes, error);
+        batch.shard = *ParseShard(balanceShard);
+        if (!batch.contentFolder.empty()) batch.contentFolder = std::filesystem::absolute(batch.contentFolder);
+        return RunBalance(batch, balanceJobs, balanceOut, std::cout, std::cerr);
+    }
+    if (replay->parsed()) {
+        switch (Replay(replayFile, replayContent, std::cout, std::cerr)) {
+            case ReplayResult::same:
+                return kExitOk;
+            case ReplayResult::refused:
+                return kExitUsage;
+            case ReplayResult::different:
+            case ReplayResult::failed:
+                return kExitFailed;
+        }
+    }
     if (menu->parsed()) {
         if (!clockText.empty())
             options.wallClock = engine::ParseRoundTrip(clockText);

@@ -1,8 +1,8 @@
 #include "app/Replay.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <cstdlib>
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -21,6 +21,52 @@ namespace {
 
 constexpr const char* kStateFile = "state.json";
 constexpr const char* kSettingsFile = "settings.json";
+// Where the game's advertising manager finds its key: the variable first, then the setting.
+constexpr const char* kAdKeyVariable = "VORGAN_AD_APP_KEY";
+constexpr const char* kAdKeySetting = "ad_app_key";
+
+std::string KeyShape(std::string key) {
+    for (char& c : key) c = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') ? '0' : 'x';
+    return key;
+}
+
+// The settings file without the advertising key, whose shape is kept apart. A file that is not JSON is
+// left out: the game reads it as empty settings anyway, and it may hold the key.
+void KeepSettings(const std::string& text, ReplayRecord& record) {
+    nlohmann::ordered_json settings;
+    std::string error;
+    if (!engine::ParseJson(text, settings, error) || !settings.is_object()) return;
+    const auto key = settings.find(kAdKeySetting);
+    if (key != settings.end()) {
+        if (key->is_string() && !key->get<std::string>().empty())
+            record.adKeyShape = KeyShape(key->get<std::string>());
+        settings.erase(key);
+    }
+    record.startSettings = settings.dump();
+}
+
+// The advertising key for the replay's run: the recorded shape, or none; the old value comes back.
+class ScopedAdKey {
+public:
+    explicit ScopedAdKey(const std::optional<std::string>& shape) {
+        if (const char* old = std::getenv(kAdKeyVariable)) previous_ = old;
+        if (shape)
+            ::setenv(kAdKeyVariable, shape->c_str(), 1);
+        else
+            ::unsetenv(kAdKeyVariable);
+    }
+    ~ScopedAdKey() {
+        if (previous_)
+            ::setenv(kAdKeyVariable, previous_->c_str(), 1);
+        else
+            ::unsetenv(kAdKeyVariable);
+    }
+    ScopedAdKey(const ScopedAdKey&) = delete;
+    ScopedAdKey& operator=(const ScopedAdKey&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
 
 std::string AtTime(const Checkpoint& checkpoint, bool last) {
     return fmt::format("{} {:.2f} s of game time", last ? "at the end," : "at", checkpoint.time);
@@ -63,10 +109,12 @@ void StateCheckpoints::Take() {
     taken_.push_back({runtime_.clock().time, HashGameState(runtime_)});
 }
 
-std::string FirstDifference(const std::vector<Checkpoint>& recorded, const std::vector<Checkpoint>& replayed) {
+std::string FirstDifference(const std::vector<Checkpoint>& recorded,
+                            const std::vector<Checkpoint>& replayed) {
     const size_t common = std::min(recorded.size(), replayed.size());
     for (size_t i = 0; i < common; ++i) {
-        const std::string difference = recorded[i].state.FirstDifference(replayed[i].state, "recorded", "replayed");
+        const std::string difference =
+            recorded[i].state.FirstDifference(replayed[i].state, "recorded", "replayed");
         if (!difference.empty()) return AtTime(recorded[i], i + 1 == recorded.size()) + ": " + difference;
     }
     if (recorded.size() == replayed.size()) return "";
@@ -77,8 +125,8 @@ std::string FirstDifference(const std::vector<Checkpoint>& recorded, const std::
                        recorded.size() < replayed.size() ? "replayed" : "recorded");
 }
 
-ReplayRecord BeginRecord(SessionOptions& options, const std::filesystem::path& dataFolder, const PlayOptions& play,
-                         LevelRange levels, std::string_view inputScript) {
+ReplayRecord BeginRecord(SessionOptions& options, const std::filesystem::path& dataFolder,
+                         const PlayOptions& play, LevelRange levels, std::string_view inputScript) {
     // The clock as the record will read it back (100 ns ticks), for this run and its replays alike.
     const auto now = options.wallClock.value_or(std::chrono::system_clock::now());
     options.wallClock = engine::ParseRoundTrip(engine::FormatRoundTrip(now)).value_or(now);
@@ -89,12 +137,16 @@ ReplayRecord BeginRecord(SessionOptions& options, const std::filesystem::path& d
     record.wallClock = *options.wallClock;
     record.levels = levels;
     record.play = play;
+    record.play.input = nullptr;  // kept as the script's lines
     record.autopilot = options.scenes.autopilot;
     record.ads = options.ads;
-    for (auto [name, text] : {std::pair{kStateFile, &record.startState}, std::pair{kSettingsFile, &record.startSettings}}) {
-        const std::optional<std::string> bytes = engine::Files::ReadAllText(dataFolder / name);
-        if (bytes && !bytes->empty()) *text = *bytes;
-    }
+    const std::optional<std::string> state = engine::Files::ReadAllText(dataFolder / kStateFile);
+    if (state && !state->empty()) record.startState = *state;
+    if (const std::optional<std::string> settings = engine::Files::ReadAllText(dataFolder / kSettingsFile))
+        KeepSettings(*settings, record);
+    // The variable wins over the setting, as in the game.
+    const char* keyVariable = std::getenv(kAdKeyVariable);
+    if (keyVariable && *keyVariable) record.adKeyShape = KeyShape(keyVariable);
     // The script was checked before: each line is one JSON object, kept in its compact form.
     std::istringstream lines{std::string(inputScript)};
     for (std::string line; std::getline(lines, line);) {
@@ -106,8 +158,8 @@ ReplayRecord BeginRecord(SessionOptions& options, const std::filesystem::path& d
     return record;
 }
 
-ReplayResult Replay(const std::filesystem::path& file, const std::filesystem::path& contentFolder, std::ostream& out,
-                    std::ostream& err) {
+ReplayResult Replay(const std::filesystem::path& file, const std::filesystem::path& contentFolder,
+                    std::ostream& out, std::ostream& err) {
     std::vector<Marnivo::ContentError> errors;
     const std::optional<ReplayRecord> record = ReadReplayRecord(file, errors);
     for (const Marnivo::ContentError& error : errors) err << Marnivo::ToString(error) << "\n";
@@ -129,7 +181,8 @@ ReplayResult Replay(const std::filesystem::path& file, const std::filesystem::pa
         err << "no temporary data folder for the replay\n";
         return ReplayResult::failed;
     }
-    if ((record->startState && !engine::Files::WriteAllTextAtomic(dataFolder.path() / kStateFile, *record->startState)) ||
+    if ((record->startState &&
+         !engine::Files::WriteAllTextAtomic(dataFolder.path() / kStateFile, *record->startState)) ||
         (record->startSettings &&
          !engine::Files::WriteAllTextAtomic(dataFolder.path() / kSettingsFile, *record->startSettings)))
         return ReplayResult::failed;
@@ -143,12 +196,13 @@ ReplayResult Replay(const std::filesystem::path& file, const std::filesystem::pa
     options.scenes.autopilot = record->autopilot;
     std::vector<Checkpoint> replayed;
     {
+        const ScopedAdKey adKey(record->adKeyShape);
         auto session = GameSession::Open(options, err);
         if (!session) return ReplayResult::failed;
         const size_t levelCount = session->content().levels.size();
         if (static_cast<size_t>(record->levels.last) >= levelCount) {
-            err << file.string() << ": play.lastLevel: level " << record->levels.last << " is not in the catalogue ("
-                << levelCount << " levels); nothing replayed\n";
+            err << file.string() << ": play.lastLevel: level " << record->levels.last
+                << " is not in the catalogue (" << levelCount << " levels); nothing replayed\n";
             return ReplayResult::refused;
         }
         PlayOptions play = record->play;
@@ -156,7 +210,8 @@ ReplayResult Replay(const std::filesystem::path& file, const std::filesystem::pa
             std::string script;
             for (const std::string& line : record->input) script += line + "\n";
             std::vector<std::string> inputErrors;
-            play.input = engine::ScriptedInput::FromText(script, inputErrors);  // checked when the record was read
+            play.input =
+                engine::ScriptedInput::FromText(script, inputErrors);  // checked when the record was read
         }
         StateCheckpoints checkpoints(session->runtime());
         play.afterFrame = [&checkpoints] { checkpoints.AfterFrame(); };
@@ -170,8 +225,9 @@ ReplayResult Replay(const std::filesystem::path& file, const std::filesystem::pa
         out << "replay differs " << difference << "\n";
         return ReplayResult::different;
     }
-    out << "replay matches: " << replayed.size() << " checkpoints, " << fmt::format("{:.2f}", replayed.back().time)
-        << " s of game time, state hash " << engine::HashText(replayed.back().state.value()) << "\n";
+    out << "replay matches: " << replayed.size() << " checkpoints, "
+        << fmt::format("{:.2f}", replayed.back().time) << " s of game time, state hash "
+        << engine::HashText(replayed.back().state.value()) << "\n";
     return ReplayResult::same;
 }
 

@@ -41,14 +41,14 @@ std::string FirstDifference(const std::vector<Checkpoint>& recorded, const std::
 // The record of a run about to be played, with everything but its checkpoints: seed, content hash,
 // options, the data folder's files as they are now, and the input script's lines. Fixes the session's
 // wall clock, so that the replay's clock starts at the very same instant.
-ReplayRecord BeginRecord(SessionOptions& options, const std::filesystem::path& dataFolder, const PlayOptions& play,
-                         LevelRange levels, std::string_view inputScript);
+ReplayRecord BeginRecord(SessionOptions& options, const std::filesystem::path& dataFolder,
+                         const PlayOptions& play, LevelRange levels, std::string_view inputScript);
 
 enum class ReplayResult { same, different, refused, failed };
 
 // Plays the recorded run again on the content folder, in a temporary data folder of its own, and
 // compares its state with the recording's checkpoints.
-ReplayResult Replay(const std::filesystem::path& file, const std::filesystem::path& contentFolder, std::ostream& out,
-                    std::ostream& err);
+ReplayResult Replay(const std::filesystem::path& file, const std::filesystem::path& contentFolder,
+                    std::ostream& out, std::ostream& err);
 
 }  // namespace vorgan

@@ -30,8 +30,9 @@ Json AdKindJson(const engine::SimulatedAdKindSettings& kind) {
 }
 
 bool IsHashText(const std::string& text) {
-    return text.size() == 16 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return text.size() == 16 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 void ReadHash(ContentReader& reader, ContentObject& object, const char* key, std::string& out) {
@@ -44,7 +45,8 @@ void ReadSeed(ContentReader& reader, ContentObject& object, const char* key, uin
     double value = 0;
     if (!object.Read(key, value, Bound::nonNegative)) return;
     if (std::floor(value) != value || value > std::numeric_limits<uint32_t>::max()) {
-        reader.Error(object.PathOf(key), "expected a whole number 0..4294967295, got " + std::to_string(value));
+        reader.Error(object.PathOf(key),
+                     "expected a whole number 0..4294967295, got " + std::to_string(value));
         return;
     }
     out = static_cast<uint32_t>(value);
@@ -56,7 +58,8 @@ void ReadPlay(ContentReader& reader, ContentObject& file, ReplayRecord& record) 
     ContentObject play(reader, *value, file.PathOf("play"));
     if (!play) return;
     if (play.Read("firstLevel", record.levels.first, Bound::nonNegative) &&
-        play.Read("lastLevel", record.levels.last, Bound::nonNegative) && record.levels.last < record.levels.first)
+        play.Read("lastLevel", record.levels.last, Bound::nonNegative) &&
+        record.levels.last < record.levels.first)
         reader.Error(play.PathOf("lastLevel"), "before firstLevel");
     std::string mode;
     if (play.Read("mode", mode)) {
@@ -118,7 +121,8 @@ void ReadCheckpoints(ContentReader& reader, ContentObject& file, ReplayRecord& r
         if (state && reader.IsObject(*state, fields.PathOf("state"))) {
             for (const auto& part : state->items()) {
                 if (!part.value().is_string())
-                    reader.Error(fields.PathOf("state") + "." + part.key(), "expected text, got " + Marnivo::Describe(part.value()));
+                    reader.Error(fields.PathOf("state") + "." + part.key(),
+                                 "expected text, got " + Marnivo::Describe(part.value()));
                 else
                     checkpoint.state.Add(part.key(), part.value().get<std::string>());
             }
@@ -138,7 +142,8 @@ std::string ReplayRecord::ToJson() const {
     json["seed"] = seed;
     json["contentHash"] = contentHash;
     json["wallClock"] = engine::FormatRoundTrip(wallClock);
-    Json playJson = {{"firstLevel", levels.first}, {"lastLevel", levels.last}, {"mode", Marnivo::ToString(play.mode)}};
+    Json playJson = {
+        {"firstLevel", levels.first}, {"lastLevel", levels.last}, {"mode", Marnivo::ToString(play.mode)}};
     if (play.maxMinutes) playJson["maxMinutes"] = *play.maxMinutes;
     playJson["powers"] = play.powers;
     playJson["autopilot"] = autopilot;
@@ -151,6 +156,7 @@ std::string ReplayRecord::ToJson() const {
                    {"seed", ads.seed}};
     if (startState) json["startState"] = *startState;
     if (startSettings) json["startSettings"] = *startSettings;
+    if (adKeyShape) json["adKeyShape"] = *adKeyShape;
     Json inputJson = Json::array();
     for (const std::string& line : input) inputJson.push_back(Json::parse(line));
     json["input"] = inputJson;
@@ -158,8 +164,9 @@ std::string ReplayRecord::ToJson() const {
     for (const Checkpoint& checkpoint : checkpoints) {
         Json state = Json::object();
         for (const engine::StateHash::Part& part : checkpoint.state.parts()) state[part.first] = part.second;
-        checkpointsJson.push_back(
-            {{"time", checkpoint.time}, {"hash", engine::HashText(checkpoint.state.value())}, {"state", state}});
+        checkpointsJson.push_back({{"time", checkpoint.time},
+                                   {"hash", engine::HashText(checkpoint.state.value())},
+                                   {"state", state}});
     }
     json["checkpoints"] = checkpointsJson;
     return json.dump(1);
@@ -191,9 +198,17 @@ std::optional<ReplayRecord> ReadReplayRecord(const std::filesystem::path& file,
         ContentObject fields(reader, *ads, "ads");
         if (fields) ReadAdSettingsFields(reader, fields, record.ads);
     }
-    for (auto [key, text] : {std::pair{"startState", &record.startState}, std::pair{"startSettings", &record.startSettings}}) {
+    for (auto [key, text] :
+         {std::pair{"startState", &record.startState}, std::pair{"startSettings", &record.startSettings}}) {
         std::string value;
         if (root.Has(key) && root.Read(key, value)) *text = std::move(value);
+    }
+    std::string shape;
+    if (root.Has("adKeyShape") && root.Read("adKeyShape", shape)) {
+        if (shape.find_first_not_of("0x") != std::string::npos)
+            reader.Error("adKeyShape", "expected only '0' and 'x', got \"" + shape + "\"");
+        else
+            record.adKeyShape = shape;
     }
     ReadInput(reader, root, record);
     ReadCheckpoints(reader, root, record);

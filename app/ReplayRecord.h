@@ -28,13 +28,16 @@ struct ReplayRecord {
     std::string contentHash;  // HashContentFolder of the content played
     std::chrono::system_clock::time_point wallClock;
     LevelRange levels;
-    PlayOptions play;          // its input is `input` below
+    PlayOptions play;  // its input is `input` below
     bool autopilot = false;
     engine::SimulatedAdSettings ads;
     // The data folder's state.json and settings.json as they were at the start; unset when absent.
     std::optional<std::string> startState;
-    std::optional<std::string> startSettings;
-    std::vector<std::string> input;  // input script lines, each one JSON object
+    std::optional<std::string> startSettings;  // without the advertising key
+    // The advertising key's shape: each lowercase hexadecimal character as '0', any other as 'x'. It
+    // decides whether ads are on as the key did, and gives nothing of the key away. Unset: no key.
+    std::optional<std::string> adKeyShape;
+    std::vector<std::string> input;       // input script lines, each one JSON object
     std::vector<Checkpoint> checkpoints;  // every 10 s of game time, and the end last
 
     std::string ToJson() const;

@@ -1,6 +1,8 @@
 // Plays many levels with random levels, modes, records, input and ad behaviour, checking the game's
 // invariants every frame.
-//   soak --runs N [--seed S] [--jobs J] [--verbose]
+//   soak --runs N [--seed S] [--jobs J] [--timeout SECONDS] [--verbose]
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,19 +26,54 @@ std::string FreshAdKey(uint32_t seed) {
     return key;
 }
 
-// Runs first, first + step, ... below runs; returns how many failed.
-int RunShare(int first, int step, int runs, uint32_t seed, const std::string& adKey, bool verbose) {
-    int failed = 0;
-    for (int run = first; run < runs; run += step) {
-        const proof::SoakResult result = proof::RunSoak(seed + static_cast<uint32_t>(run), adKey);
-        if (verbose) std::printf("%s, %d frames\n", result.description.c_str(), result.frames);
-        if (result.violations.empty()) continue;
-        ++failed;
-        std::string report = "FAILED " + result.description + "\n";
+// One run in a process of its own, so that a game that never ends (a window that waits for ever with
+// the game time stopped) is stopped after `timeout` seconds and reported, not waited for. Prints the
+// run when `verbose`, its violations always; true when it passed.
+bool RunOne(uint32_t seed, const std::string& adKey, int timeout, bool verbose) {
+    int fds[2];
+    if (::pipe(fds) != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        const proof::SoakResult result = proof::RunSoak(seed, adKey);
+        std::string report;
+        if (verbose || !result.violations.empty())
+            report = (result.violations.empty() ? "" : "FAILED ") + result.description + ", " +
+                     std::to_string(result.frames) + " frames\n";
         for (const std::string& violation : result.violations) report += "  " + violation + "\n";
-        std::fputs(report.c_str(), stdout);
-        std::fflush(stdout);
+        if (!report.empty() && ::write(fds[1], report.data(), report.size()) < 0) std::_Exit(2);
+        std::_Exit(result.violations.empty() ? 0 : 1);
     }
+    ::close(fds[1]);
+    std::string report;
+    bool hung = false;
+    for (int waited = 0;; ++waited) {
+        pollfd readable{fds[0], POLLIN, 0};
+        if (::poll(&readable, 1, 1000) > 0) {
+            char buffer[4096];
+            const ssize_t count = ::read(fds[0], buffer, sizeof buffer);
+            if (count <= 0) break;  // the run is over
+            report.append(buffer, static_cast<size_t>(count));
+        } else if (waited >= timeout) {
+            ::kill(child, SIGKILL);
+            hung = true;
+            break;
+        }
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (hung) report += "FAILED seed " + std::to_string(seed) + ": still playing after " + std::to_string(timeout) + " s\n";
+    std::fputs(report.c_str(), stdout);
+    std::fflush(stdout);
+    return !hung && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs first, first + step, ... below runs; returns how many failed.
+int RunShare(int first, int step, int runs, uint32_t seed, const std::string& adKey, int timeout, bool verbose) {
+    int failed = 0;
+    for (int run = first; run < runs; run += step)
+        failed += !RunOne(seed + static_cast<uint32_t>(run), adKey, timeout, verbose);
     return failed;
 }
 
@@ -50,6 +87,8 @@ int main(int argc, char** argv) {
     app.add_option("--runs", runs, "How many level runs")->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "Seed of the first run; run i uses seed + i");
     app.add_option("--jobs", jobs, "Processes playing at once")->check(CLI::Range(1, 64));
+    int timeout = 300;
+    app.add_option("--timeout", timeout, "Seconds of real time after which a run counts as hung")->check(CLI::PositiveNumber);
     bool verbose = false;
     app.add_flag("--verbose", verbose, "Print every run");
     CLI11_PARSE(app, argc, argv);
@@ -60,7 +99,7 @@ int main(int argc, char** argv) {
     std::vector<pid_t> workers;
     for (int job = 0; job < jobs; ++job) {
         const pid_t worker = ::fork();
-        if (worker == 0) std::_Exit(RunShare(job, jobs, runs, seed, adKey, verbose) == 0 ? 0 : 1);
+        if (worker == 0) std::_Exit(RunShare(job, jobs, runs, seed, adKey, timeout, verbose) == 0 ? 0 : 1);
         workers.push_back(worker);
     }
     bool allPassed = true;

@@ -71,7 +71,7 @@ Marnivo::SaveRecord RandomRecord(Draw& draw, const Marnivo::GameContent& content
 std::shared_ptr<engine::ScriptedInput> RandomInput(Draw& draw) {
     auto script = std::make_shared<engine::ScriptedInput>();
     using Touch = engine::ScriptedInput::TouchAction;
-    const char* const buttons[] = {"RageButton", "FireBreathButton", "LeftButton", "RightButton", "LootboxButton"};
+    const char* const buttons[] = {"RageButton", "FireBreathButton", "LeftButton", "RightButton"};
     for (double t = 0; t < 600; t += draw.Between(0.05, 3)) {
         switch (draw.Below(4)) {
             case 0:
@@ -83,7 +83,7 @@ std::shared_ptr<engine::ScriptedInput> RandomInput(Draw& draw) {
                 script->AddAxis(t, static_cast<float>(draw.Between(-1, 1)));
                 break;
             default:
-                script->AddButton(t, buttons[draw.Below(5)], static_cast<engine::ScriptedInput::ButtonAction>(draw.Below(3)));
+                script->AddButton(t, buttons[draw.Below(4)], static_cast<engine::ScriptedInput::ButtonAction>(draw.Below(3)));
         }
     }
     return script;

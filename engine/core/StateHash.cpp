@@ -1,9 +1,9 @@
 #include "engine/core/StateHash.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -82,13 +82,16 @@ std::string StateHash::FirstDifference(const StateHash& other, std::string_view 
     for (size_t i = 0; i < common; ++i) {
         const Part& a = parts_[i];
         const Part& b = other.parts_[i];
-        if (a.first != b.first) return fmt::format("part {}: {} {}, {} {}", i + 1, a.first, mine, b.first, theirs);
-        if (a.second != b.second) return fmt::format("{}: {} {}, {} {}", a.first, a.second, mine, b.second, theirs);
+        if (a.first != b.first)
+            return fmt::format("part {}: {} {}, {} {}", i + 1, a.first, mine, b.first, theirs);
+        if (a.second != b.second)
+            return fmt::format("{}: {} {}, {} {}", a.first, a.second, mine, b.second, theirs);
     }
     if (parts_.size() > common)
         return fmt::format("{}: {} {}, none {}", parts_[common].first, parts_[common].second, mine, theirs);
     if (other.parts_.size() > common)
-        return fmt::format("{}: none {}, {} {}", other.parts_[common].first, mine, other.parts_[common].second, theirs);
+        return fmt::format("{}: none {}, {} {}", other.parts_[common].first, mine,
+                           other.parts_[common].second, theirs);
     return "";
 }
 

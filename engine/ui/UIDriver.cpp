@@ -196,6 +196,30 @@ std::optional<std::string> UIDriver::Press(Selectable& control) {
     return std::nullopt;
 }
 
+Selectable* UIDriver::At(Vector2 point) {
+    const std::vector<GameObject*> order = DrawingOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        for (const Graphic* graphic : (*it)->GetComponents<Graphic>()) {
+            if (!CatchesTouches(*graphic)) continue;
+            const Rect area = graphic->rectTransform()->screenRect();
+            if (point.x < area.xMin() || point.x > area.xMax() || point.y < area.yMin() || point.y > area.yMax())
+                continue;
+            const GameObject* receiver = TapReceiver(**it);
+            if (!receiver) return nullptr;
+            for (Selectable* control : receiver->GetComponents<Selectable>()) {
+                if (!WhyNotPressable(*control)) return control;
+            }
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool UIDriver::PressAt(Vector2 point) {
+    Selectable* control = At(point);
+    return control && !Press(*control);
+}
+
 std::vector<UIDriver::Control> UIDriver::Pressable() {
     std::vector<Control> found;
     for (GameObject* object : DrawingOrder()) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 class GameObject;
@@ -30,6 +32,12 @@ public:
     static std::optional<std::string> WhyNotPressable(const Selectable& control);
     // Taps it when a tap reaches it; otherwise does nothing and returns why not.
     static std::optional<std::string> Press(Selectable& control);
+    // The control a tap at `point` (screen pixels, y up) reaches: the one owning the topmost
+    // touch-catching picture there, when it is pressable now. Null when that picture belongs to no
+    // control (a backdrop), when its control cannot be pressed, or when nothing is there.
+    static Selectable* At(Vector2 point);
+    // Taps what a tap at `point` reaches; does nothing when it reaches nothing.
+    static bool PressAt(Vector2 point);
     // What a player reads now, in drawing order: the shown texts drawn after the last picture that
     // hides the whole screen behind it (a window's backdrop, a menu's background).
     static std::vector<std::string> ShownTexts();

@@ -1,0 +1,22 @@
+#pragma once
+
+struct ImDrawList;
+struct ImFont;
+
+namespace vorgan {
+
+// Draws the interface as its values stand: every shown image as its tinted rectangle (filled images
+// as far as they are filled) and every shown text centred in its rectangle, in drawing order, faded
+// by their canvas groups; controls that cannot be used now are drawn dimmed.
+class InterfacePainter {
+public:
+    explicit InterfacePainter(ImFont* font) : font_(font) {}
+
+    // `screenHeight` turns the interface's y-up rectangles into the window's y-down pixels.
+    void Paint(ImDrawList& draw, float screenHeight) const;
+
+private:
+    ImFont* font_;
+};
+
+}  // namespace vorgan
