@@ -1,8 +1,8 @@
 #include "app/BalanceBatch.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/JsonText.h"
@@ -56,7 +56,8 @@ std::vector<RunKey> BalanceBatch::AllRuns() const {
     std::vector<RunKey> runs;
     for (int level = levels.first; level <= levels.last; ++level) {
         for (const Marnivo::LevelModeEnum mode : modes) {
-            for (int seed = 1; seed <= seeds; ++seed) runs.push_back({level, mode, static_cast<uint32_t>(seed)});
+            for (int seed = 1; seed <= seeds; ++seed)
+                runs.push_back({level, mode, static_cast<uint32_t>(seed)});
         }
     }
     return runs;
@@ -90,7 +91,8 @@ std::optional<BalanceBatch> BalanceBatch::FromJson(std::string_view text, std::s
     nlohmann::ordered_json json;
     if (!engine::ParseJson(text, json, error)) return std::nullopt;
     auto pair = [&](const char* key) -> std::optional<std::pair<int, int>> {
-        if (!json.is_object() || !json.contains(key) || !json[key].is_array() || json[key].size() != 2) return std::nullopt;
+        if (!json.is_object() || !json.contains(key) || !json[key].is_array() || json[key].size() != 2)
+            return std::nullopt;
         const std::optional<int32_t> a = engine::Int32Of(json[key][0]), b = engine::Int32Of(json[key][1]);
         if (!a || !b) return std::nullopt;
         return std::pair<int, int>{*a, *b};
@@ -105,7 +107,8 @@ std::optional<BalanceBatch> BalanceBatch::FromJson(std::string_view text, std::s
         error = "shard: expected [index, count] with 0 <= index < count";
         return std::nullopt;
     }
-    const std::optional<int32_t> seeds = json.contains("seeds") ? engine::Int32Of(json["seeds"]) : std::nullopt;
+    const std::optional<int32_t> seeds =
+        json.contains("seeds") ? engine::Int32Of(json["seeds"]) : std::nullopt;
     if (!seeds || *seeds < 1 || *seeds > kMaxSeeds) {
         error = fmt::format("seeds: expected a count from 1 to {}", kMaxSeeds);
         return std::nullopt;
@@ -135,7 +138,8 @@ std::optional<BalanceBatch> BalanceBatch::FromJson(std::string_view text, std::s
 }
 
 std::filesystem::path RunFile(const std::filesystem::path& batchFolder, const RunKey& key) {
-    return batchFolder / "runs" / fmt::format("level{}-{}-seed{}.json", key.level, Marnivo::ToString(key.mode), key.seed);
+    return batchFolder / "runs" /
+           fmt::format("level{}-{}-seed{}.json", key.level, Marnivo::ToString(key.mode), key.seed);
 }
 
 std::string Describe(const RunKey& key) {

@@ -52,12 +52,14 @@ void WriteOutputs(const fs::path& folder, const BalanceBatch& batch, const std::
                   bool& written, std::ostream& out) {
     written = WriteReport(folder, batch, results) && WritePictures(folder, batch, results);
     out << "balance: " << results.size() << " runs; win rate " << LadderOf(batch, results).Describe() << "\n";
-    if (written) out << "balance: summary.csv, summary.json, runs.csv and pictures in " << folder.string() << "\n";
+    if (written)
+        out << "balance: summary.csv, summary.json, runs.csv and pictures in " << folder.string() << "\n";
 }
 
 }  // namespace
 
-int RunBalance(const BalanceBatch& batch, int jobs, const fs::path& folder, std::ostream& out, std::ostream& err) {
+int RunBalance(const BalanceBatch& batch, int jobs, const fs::path& folder, std::ostream& out,
+               std::ostream& err) {
     const fs::path contentFolder = batch.contentFolder.empty() ? BundledContentFolder() : batch.contentFolder;
     const Marnivo::ContentLoadResult content = Marnivo::LoadContent(contentFolder);
     if (!content.ok()) {
@@ -66,7 +68,8 @@ int RunBalance(const BalanceBatch& batch, int jobs, const fs::path& folder, std:
     }
     const int levelCount = static_cast<int>(content.content->levels.size());
     if (batch.levels.last >= levelCount) {
-        err << "Level not found: " << batch.levels.last << " (the catalogue has " << levelCount << " levels)\n";
+        err << "Level not found: " << batch.levels.last << " (the catalogue has " << levelCount
+            << " levels)\n";
         return kExitUsage;
     }
     if (!ClaimFolder(folder, batch, err)) return kExitUsage;
@@ -83,7 +86,8 @@ int RunBalance(const BalanceBatch& batch, int jobs, const fs::path& folder, std:
     return allPlayed && written ? kExitOk : kExitFailed;
 }
 
-int MergeBalance(const std::vector<fs::path>& shards, const fs::path& folder, std::ostream& out, std::ostream& err) {
+int MergeBalance(const std::vector<fs::path>& shards, const fs::path& folder, std::ostream& out,
+                 std::ostream& err) {
     std::vector<BalanceBatch> batches;
     for (const fs::path& shard : shards) {
         std::optional<BalanceBatch> batch = ReadBatch(shard, err);

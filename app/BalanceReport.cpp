@@ -1,7 +1,7 @@
 #include "app/BalanceReport.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/BatchStatistics.h"
@@ -20,20 +20,26 @@ std::vector<double> Numbers(const Json& list) {
     return values;
 }
 
-std::string Cell(const std::optional<double>& value) { return value ? fmt::format("{:.2f}", *value) : ""; }
+std::string Cell(const std::optional<double>& value) {
+    return value ? fmt::format("{:.2f}", *value) : "";
+}
 
-Json JsonOf(const std::optional<double>& value) { return value ? Json(*value) : Json(nullptr); }
+Json JsonOf(const std::optional<double>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
 
 }  // namespace
 
-std::optional<RunResult> RunResult::FromSummary(const RunKey& key, std::string_view text, std::string& error) {
+std::optional<RunResult> RunResult::FromSummary(const RunKey& key, std::string_view text,
+                                                std::string& error) {
     Json json;
     if (!engine::ParseJson(text, json, error)) return std::nullopt;
     RunResult result;
     result.key = key;
     try {
         // A summary of another run (a file put there by hand) must not be counted as this one.
-        if (json.at("level").get<int>() != key.level || json.at("mode").get<std::string>() != Marnivo::ToString(key.mode)) {
+        if (json.at("level").get<int>() != key.level ||
+            json.at("mode").get<std::string>() != Marnivo::ToString(key.mode)) {
             error = "it is the summary of another level or mode";
             return std::nullopt;
         }
@@ -54,7 +60,8 @@ std::optional<RunResult> RunResult::FromSummary(const RunKey& key, std::string_v
         result.enemiesCount = json.at("enemiesCount").get<int>();
         result.healthTimeline = Numbers(json.at("healthTimeline"));
         result.scoreTimeline = Numbers(json.at("scoreTimeline"));
-        for (const auto& [type, counts] : json.at("crashTimeline").items()) result.crashTimeline[type] = Numbers(counts);
+        for (const auto& [type, counts] : json.at("crashTimeline").items())
+            result.crashTimeline[type] = Numbers(counts);
         if (json.contains("city")) {
             for (const Json& object : json["city"]) {
                 CityFootprint footprint;
@@ -118,7 +125,8 @@ bool ModeLadder::holds() const {
     for (size_t i = 1; i < modes.size(); ++i) {
         // Compared as rates without dividing: wins[i] / runs[i] < wins[i-1] / runs[i-1].
         if (runs[i] == 0 || runs[i - 1] == 0) return false;
-        if (static_cast<long long>(wins[i]) * runs[i - 1] >= static_cast<long long>(wins[i - 1]) * runs[i]) return false;
+        if (static_cast<long long>(wins[i]) * runs[i - 1] >= static_cast<long long>(wins[i - 1]) * runs[i])
+            return false;
     }
     return true;
 }
@@ -127,7 +135,8 @@ std::string ModeLadder::Describe() const {
     std::string text;
     for (size_t i = 0; i < modes.size(); ++i) {
         const double rate = runs[i] ? static_cast<double>(wins[i]) / runs[i] : 0;
-        text += fmt::format("{}{} {:.1f} % ({}/{})", i ? " > " : "", Marnivo::ToString(modes[i]), 100 * rate, wins[i], runs[i]);
+        text += fmt::format("{}{} {:.1f} % ({}/{})", i ? " > " : "", Marnivo::ToString(modes[i]), 100 * rate,
+                            wins[i], runs[i]);
     }
     return text + (holds() ? ": holds" : ": does not hold");
 }
@@ -138,7 +147,8 @@ ModeLadder LadderOf(const BalanceBatch& batch, const std::vector<RunResult>& res
     ladder.runs.assign(batch.modes.size(), 0);
     ladder.wins.assign(batch.modes.size(), 0);
     for (const RunResult& run : results) {
-        const size_t i = static_cast<size_t>(std::find(batch.modes.begin(), batch.modes.end(), run.key.mode) - batch.modes.begin());
+        const size_t i = static_cast<size_t>(std::find(batch.modes.begin(), batch.modes.end(), run.key.mode) -
+                                             batch.modes.begin());
         if (i == batch.modes.size()) continue;
         ++ladder.runs[i];
         ladder.wins[i] += run.won;
@@ -146,17 +156,19 @@ ModeLadder LadderOf(const BalanceBatch& batch, const std::vector<RunResult>& res
     return ladder;
 }
 
-bool WriteReport(const std::filesystem::path& folder, const BalanceBatch& batch, const std::vector<RunResult>& results) {
+bool WriteReport(const std::filesystem::path& folder, const BalanceBatch& batch,
+                 const std::vector<RunResult>& results) {
     const std::vector<LevelModeSummary> summaries = Summarise(results);
     std::string summaryCsv =
         "level,mode,runs,wins,win_rate,ci_low,ci_high,tasks,tasks_met,all_tasks_runs,all_tasks_time_median,"
         "all_tasks_time_p10,all_tasks_time_p90,stars,reward,damage_taken\n";
     Json rows = Json::array();
     for (const LevelModeSummary& row : summaries) {
-        summaryCsv += fmt::format("{},{},{},{},{:.4f},{:.4f},{:.4f},{},{:.2f},{},{},{},{},{:.2f},{:.1f},{:.1f}\n", row.level,
-                                  Marnivo::ToString(row.mode), row.runs, row.wins, row.winRate, row.ciLow, row.ciHigh,
-                                  row.tasks, row.tasksMet, row.allTasksRuns, Cell(row.allTasksMedian),
-                                  Cell(row.allTasksP10), Cell(row.allTasksP90), row.stars, row.reward, row.damageTaken);
+        summaryCsv +=
+            fmt::format("{},{},{},{},{:.4f},{:.4f},{:.4f},{},{:.2f},{},{},{},{},{:.2f},{:.1f},{:.1f}\n",
+                        row.level, Marnivo::ToString(row.mode), row.runs, row.wins, row.winRate, row.ciLow,
+                        row.ciHigh, row.tasks, row.tasksMet, row.allTasksRuns, Cell(row.allTasksMedian),
+                        Cell(row.allTasksP10), Cell(row.allTasksP90), row.stars, row.reward, row.damageTaken);
         rows.push_back({{"level", row.level},
                         {"mode", Marnivo::ToString(row.mode)},
                         {"runs", row.runs},
@@ -166,9 +178,10 @@ bool WriteReport(const std::filesystem::path& folder, const BalanceBatch& batch,
                         {"tasks", row.tasks},
                         {"tasksMet", row.tasksMet},
                         {"allTasksRuns", row.allTasksRuns},
-                        {"allTasksTime", {{"median", JsonOf(row.allTasksMedian)},
-                                          {"p10", JsonOf(row.allTasksP10)},
-                                          {"p90", JsonOf(row.allTasksP90)}}},
+                        {"allTasksTime",
+                         {{"median", JsonOf(row.allTasksMedian)},
+                          {"p10", JsonOf(row.allTasksP10)},
+                          {"p90", JsonOf(row.allTasksP90)}}},
                         {"stars", row.stars},
                         {"reward", row.reward},
                         {"damageTaken", row.damageTaken}});
@@ -177,10 +190,11 @@ bool WriteReport(const std::filesystem::path& folder, const BalanceBatch& batch,
         "level,mode,seed,end,won,game_time,tasks,tasks_met,all_tasks_time,stars,reward,damage_taken,score,"
         "enemies_destroyed,enemies_count\n";
     for (const RunResult& run : results) {
-        runsCsv += fmt::format("{},{},{},{},{},{:.3f},{},{},{},{},{},{:.1f},{},{},{}\n", run.key.level,
-                               Marnivo::ToString(run.key.mode), run.key.seed, run.end, run.won ? 1 : 0, run.gameTime,
-                               run.tasks, run.tasksMet, Cell(run.allTasksTime), run.stars, run.reward, run.damageTaken,
-                               run.score, run.enemiesDestroyed, run.enemiesCount);
+        runsCsv +=
+            fmt::format("{},{},{},{},{},{:.3f},{},{},{},{},{},{:.1f},{},{},{}\n", run.key.level,
+                        Marnivo::ToString(run.key.mode), run.key.seed, run.end, run.won ? 1 : 0, run.gameTime,
+                        run.tasks, run.tasksMet, Cell(run.allTasksTime), run.stars, run.reward,
+                        run.damageTaken, run.score, run.enemiesDestroyed, run.enemiesCount);
     }
     const ModeLadder ladder = LadderOf(batch, results);
     Json summary;

@@ -61,6 +61,7 @@ struct ModeLadder {
 ModeLadder LadderOf(const BalanceBatch& batch, const std::vector<RunResult>& results);
 
 // summary.csv, summary.json and runs.csv in `folder`; false (logged) when one could not be written.
-bool WriteReport(const std::filesystem::path& folder, const BalanceBatch& batch, const std::vector<RunResult>& results);
+bool WriteReport(const std::filesystem::path& folder, const BalanceBatch& batch,
+                 const std::vector<RunResult>& results);
 
 }  // namespace vorgan

@@ -1,8 +1,8 @@
 #include "app/BalanceRunner.h"
 
+#include <fmt/format.h>
 #include <chrono>
 #include <deque>
-#include <fmt/format.h>
 #include <ostream>
 #include <sstream>
 #include <thread>
@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 
 // Exit codes of `vorgan play` after which its summary is the run's result: done, not ended within
 // its time limit, or ended but not saved (the save is no part of a balance run).
-bool PlayedToTheEnd(int exitCode) { return exitCode == 0 || exitCode == 1 || exitCode == 3; }
+bool PlayedToTheEnd(int exitCode) {
+    return exitCode == 0 || exitCode == 1 || exitCode == 3;
+}
 
 std::string LastLines(const fs::path& file, size_t count) {
     const std::string text = engine::Files::ReadAllText(file).value_or("");
@@ -47,7 +49,9 @@ std::optional<RunResult> ReadRun(const fs::path& batchFolder, const RunKey& key,
     std::string error = "cannot be read";
     const std::optional<std::string> text = engine::Files::ReadAllText(file);
     std::optional<RunResult> result = text ? RunResult::FromSummary(key, *text, error) : std::nullopt;
-    if (!result) log << file.string() << " is damaged (" << error << "); " << Describe(key) << " counts as not played\n";
+    if (!result)
+        log << file.string() << " is damaged (" << error << "); " << Describe(key)
+            << " counts as not played\n";
     return result;
 }
 
@@ -57,7 +61,8 @@ BalanceRunner::BalanceRunner(BalanceBatch batch, fs::path folder, fs::path progr
 std::vector<RunResult> BalanceRunner::Finished(std::ostream& log) const {
     std::vector<RunResult> results;
     for (const RunKey& key : batch_.ShardRuns()) {
-        if (std::optional<RunResult> result = ReadRun(folder_, key, log)) results.push_back(std::move(*result));
+        if (std::optional<RunResult> result = ReadRun(folder_, key, log))
+            results.push_back(std::move(*result));
     }
     return results;
 }
@@ -69,7 +74,8 @@ bool BalanceRunner::Run(int jobs, std::ostream& out) {
         if (!ReadRun(folder_, key, out)) pending.push_back(key);
     }
     if (pending.size() < runs.size())
-        out << "balance: " << runs.size() - pending.size() << " of " << runs.size() << " runs kept from before\n";
+        out << "balance: " << runs.size() - pending.size() << " of " << runs.size()
+            << " runs kept from before\n";
     std::error_code ec;
     fs::create_directories(folder_ / "runs", ec);
     if (ec) {
@@ -86,11 +92,17 @@ bool BalanceRunner::Run(int jobs, std::ostream& out) {
         const fs::path work = folder_ / "work" / RunFile(folder_, key).stem();
         fs::remove_all(work, ec);  // left by an interrupted batch
         fs::create_directories(work / "data", ec);
-        std::vector<std::string> args{"play",      "--level",      std::to_string(key.level),
-                                      "--mode",    Marnivo::ToString(key.mode),
-                                      "--seed",    std::to_string(key.seed),
-                                      "--data-dir", (work / "data").string(),
-                                      "--summary", (work / "summary.json").string(),
+        std::vector<std::string> args{"play",
+                                      "--level",
+                                      std::to_string(key.level),
+                                      "--mode",
+                                      Marnivo::ToString(key.mode),
+                                      "--seed",
+                                      std::to_string(key.seed),
+                                      "--data-dir",
+                                      (work / "data").string(),
+                                      "--summary",
+                                      (work / "summary.json").string(),
                                       "--quiet"};
         if (!batch_.contentFolder.empty()) {
             args.push_back("--content");
@@ -125,15 +137,16 @@ bool BalanceRunner::Run(int jobs, std::ostream& out) {
             fs::rename(run.work / "summary.json", RunFile(folder_, run.key), ec);
             if (!ec) {
                 fs::remove_all(run.work, ec);
-                out << fmt::format("[{}/{}] {}: {} after {:.0f} s of game time ({:.1f} s wall)\n", done, pending.size(),
-                                   Describe(run.key), result->end, result->gameTime, wall);
+                out << fmt::format("[{}/{}] {}: {} after {:.0f} s of game time ({:.1f} s wall)\n", done,
+                                   pending.size(), Describe(run.key), result->end, result->gameTime, wall);
                 return;
             }
             error = "cannot keep its result: " + ec.message();
         }
         ++failed;
-        out << fmt::format("[{}/{}] {}: failed, {}; its log, {}:\n{}", done, pending.size(), Describe(run.key), error,
-                           (run.work / "log.txt").string(), LastLines(run.work / "log.txt", 5));
+        out << fmt::format("[{}/{}] {}: failed, {}; its log, {}:\n{}", done, pending.size(),
+                           Describe(run.key), error, (run.work / "log.txt").string(),
+                           LastLines(run.work / "log.txt", 5));
     };
 
     while (next < pending.size() || !running.empty()) {

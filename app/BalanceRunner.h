@@ -30,6 +30,7 @@ private:
 };
 
 // A run's result from its file in a batch folder; none (logged) when missing or damaged.
-std::optional<RunResult> ReadRun(const std::filesystem::path& batchFolder, const RunKey& key, std::ostream& log);
+std::optional<RunResult> ReadRun(const std::filesystem::path& batchFolder, const RunKey& key,
+                                 std::ostream& log);
 
 }  // namespace vorgan

@@ -11,6 +11,7 @@
 #include "app/LevelRun.h"
 #include "app/MenuCommand.h"
 #include "content/Scenes.h"
+#include "engine/core/Time.h"
 #include "game/core/LevelDataClass.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PersistentDataManager.h"
@@ -282,10 +283,10 @@ void CampaignRun::PlayDay(GameSession& session, int day) {
 std::optional<CampaignReport> RunCampaign(const CampaignOptions& options, std::ostream& progress, bool terminal,
                                           std::ostream& errors) {
     CampaignRun run(options, progress, terminal);
-    const auto firstDay = options.session.wallClock.value_or(std::chrono::system_clock::now());
+    auto clock = options.session.wallClock.value_or(std::chrono::system_clock::now());
     for (int day = 0; day < options.days && !run.over(); ++day) {
         SessionOptions launch = options.session;
-        launch.wallClock = firstDay + std::chrono::hours(24 * day);
+        launch.wallClock = clock;
         launch.seed = options.session.seed + static_cast<uint32_t>(day);
         std::unique_ptr<GameSession> session = GameSession::Open(launch, errors);
         if (!session) return std::nullopt;
@@ -294,6 +295,8 @@ std::optional<CampaignReport> RunCampaign(const CampaignOptions& options, std::o
             return std::nullopt;
         }
         run.PlayDay(*session, day);
+        // A day after this launch ended, so that its daily gift is due again.
+        clock = engine::Time::now() + std::chrono::hours(24);
     }
     if (terminal) progress << "\n";
     if (!run.over()) run.report.stoppedBy = "days over";

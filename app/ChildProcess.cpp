@@ -1,18 +1,19 @@
 #include "app/ChildProcess.h"
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <utility>
 
 extern char** environ;
 
 namespace vorgan {
 
-std::optional<ChildProcess> ChildProcess::Start(const std::filesystem::path& program, const std::vector<std::string>& args,
+std::optional<ChildProcess> ChildProcess::Start(const std::filesystem::path& program,
+                                                const std::vector<std::string>& args,
                                                 const std::filesystem::path& output, std::string& error) {
     std::vector<std::string> words{program.string()};
     words.insert(words.end(), args.begin(), args.end());
@@ -23,7 +24,8 @@ std::optional<ChildProcess> ChildProcess::Start(const std::filesystem::path& pro
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = -1;
     const int result = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
@@ -47,7 +49,9 @@ ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
     return *this;
 }
 
-ChildProcess::~ChildProcess() { Kill(); }
+ChildProcess::~ChildProcess() {
+    Kill();
+}
 
 void ChildProcess::Kill() {
     if (pid_ > 0 && !exitCode_) {
@@ -68,9 +72,13 @@ std::optional<int> ChildProcess::Reap(int options) {
     return exitCode_;
 }
 
-std::optional<int> ChildProcess::Poll() { return Reap(WNOHANG); }
+std::optional<int> ChildProcess::Poll() {
+    return Reap(WNOHANG);
+}
 
-int ChildProcess::Wait() { return Reap(0).value_or(127); }
+int ChildProcess::Wait() {
+    return Reap(0).value_or(127);
+}
 
 std::filesystem::path ThisProgram() {
     std::error_code ec;

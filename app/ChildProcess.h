@@ -1,9 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace vorgan {
@@ -13,7 +13,8 @@ namespace vorgan {
 class ChildProcess {
 public:
     // Null, with the reason in `error`, when it could not be started.
-    static std::optional<ChildProcess> Start(const std::filesystem::path& program, const std::vector<std::string>& args,
+    static std::optional<ChildProcess> Start(const std::filesystem::path& program,
+                                             const std::vector<std::string>& args,
                                              const std::filesystem::path& output, std::string& error);
     ChildProcess(ChildProcess&& other) noexcept;
     ChildProcess& operator=(ChildProcess&& other) noexcept;

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/city/BuildingController.h"
+#include "game/city/UtilityController.h"
 #include "game/core/LevelTaskType.h"
 
 namespace vorgan {
@@ -12,11 +13,11 @@ namespace vorgan {
 namespace {
 
 // The box volume's four lower corners in the world, or a unit square where the object has none.
-std::array<float, 8> GroundCorners(const Marnivo::BuildingController& building) {
-    const engine::Transform& transform = *building.transform();
+std::array<float, 8> GroundCorners(const engine::Component& object) {
+    const engine::Transform& transform = *object.transform();
     engine::Vector3 centre{0, 0, 0};
     engine::Vector3 size{1, 1, 1};
-    if (const auto* box = building.GetComponent<engine::BoxCollider>()) {
+    if (const auto* box = object.GetComponent<engine::BoxCollider>()) {
         centre = box->center();
         size = box->size();
     }
@@ -40,15 +41,22 @@ void CitySurvey::Before() {
     objects_.clear();
     for (auto* building : engine::FindObjectsOfType<Marnivo::BuildingController>(true)) {
         if (building->objectType == Marnivo::LevelTaskType::Enemies) continue;
-        objects_.emplace_back(building, CityFootprint{Marnivo::ToString(building->objectType), GroundCorners(*building)});
+        objects_.push_back(
+            {building, nullptr, {Marnivo::ToString(building->objectType), GroundCorners(*building)}});
+    }
+    for (auto* utility : engine::FindObjectsOfType<Marnivo::UtilityController>(true)) {
+        objects_.push_back({nullptr,
+                            utility->GetComponent<engine::Collider>(),
+                            {Marnivo::ToString(utility->objectType), GroundCorners(*utility)}});
     }
 }
 
 std::vector<CityFootprint> CitySurvey::After() const {
     std::vector<CityFootprint> city;
-    for (const auto& [building, footprint] : objects_) {
-        city.push_back(footprint);
-        city.back().standingAfter = building && building->IsAlive();
+    for (const Surveyed& object : objects_) {
+        city.push_back(object.footprint);
+        city.back().standingAfter =
+            object.building ? object.building->IsAlive() : object.volume && object.volume->enabled();
     }
     return city;
 }

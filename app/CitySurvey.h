@@ -2,11 +2,13 @@
 
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Collider;
+}
 namespace Marnivo {
 class BuildingController;
 }
@@ -20,15 +22,20 @@ struct CityFootprint {
     bool standingAfter = true;
 };
 
-// The city as it stood when the level came in, and which of it still stands at the end. Enemies
-// come later and leave by themselves, so they are not part of it.
+// The city as it stood when the level came in, buildings and utilities (cars, boats, ...), and which
+// of it still stands at the end. Enemies come later and leave by themselves, so they are not part of it.
 class CitySurvey {
 public:
     void Before();
     std::vector<CityFootprint> After() const;
 
 private:
-    std::vector<std::pair<engine::Ref<Marnivo::BuildingController>, CityFootprint>> objects_;
+    struct Surveyed {
+        engine::Ref<Marnivo::BuildingController> building;  // empty for a utility
+        engine::Ref<engine::Collider> volume;               // a utility stands while its volume is on
+        CityFootprint footprint;
+    };
+    std::vector<Surveyed> objects_;
 };
 
 }  // namespace vorgan

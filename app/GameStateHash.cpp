@@ -18,7 +18,6 @@ engine::StateHash HashGameState(engine::Runtime& runtime) {
     engine::StateHash state;
     state.Add("scene", runtime.scenes().activeSceneName());
     state.Add("game time", runtime.clock().time);
-    state.AddTransforms(runtime.world());
     engine::GameObject* player = Marnivo::MonsterSelector::Player();
     if (const auto* monster = player ? player->GetComponent<Marnivo::PlayerColliderScript>() : nullptr) {
         state.Add("health", monster->hp());
@@ -42,6 +41,8 @@ engine::StateHash HashGameState(engine::Runtime& runtime) {
         // The rest of the record (stars, upgrades, dates) as one hash.
         state.Add("record", engine::HashText(engine::HashBytes(Marnivo::WriteSaveRecord(*record))));
     }
+    // Last: a named figure that differs tells more than the transforms' hash.
+    state.AddTransforms(runtime.world());
     return state;
 }
 

@@ -1,8 +1,11 @@
 #include "app/PowerBot.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/city/BuildingController.h"
+#include "game/city/UtilityController.h"
 #include "game/core/GameManager.h"
 #include "game/core/PersistentDataManager.h"
 #include "game/monster/PlayerColliderScript.h"
@@ -11,11 +14,29 @@
 namespace vorgan {
 
 namespace {
-constexpr float kAmongBuildingsRadius = 6.0f;
-constexpr int kWorthRage = 3;  // standing buildings around
-constexpr float kFlameReach = 2.0f;  // the flame's middle, ahead of the monster
-constexpr float kFlameRadius = 1.5f;
+constexpr float kBlockRadius = 4.5f;  // around the monster: the block it stands in
+constexpr int kWorthRage = 5;         // standing buildings and utilities in the block
+// The flame: a box about 1.6 m wide reaching from 0.6 m to 3.6 m ahead of the monster, at chest height.
+constexpr float kFlameSteps[] = {1.2f, 2.1f, 3.0f};
+constexpr float kFlameStepRadius = 0.9f;
+constexpr float kFlameHeight = 1.2f;
 constexpr int kWorthFlame = 2;  // standing buildings in the flame
+
+bool Standing(engine::GameObject& object, bool withUtilities) {
+    if (auto* building = object.GetComponent<Marnivo::BuildingController>()) return building->IsAlive();
+    if (!withUtilities || !object.GetComponent<Marnivo::UtilityController>()) return false;
+    auto* volume = object.GetComponent<engine::Collider>();
+    return volume && volume->enabled();
+}
+
+void AddStanding(const engine::Vector3& centre, float radius, bool withUtilities,
+                 std::vector<engine::GameObject*>& found) {
+    for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, radius)) {
+        engine::GameObject* object = collider->gameObject();
+        if (Standing(*object, withUtilities) && std::find(found.begin(), found.end(), object) == found.end())
+            found.push_back(object);
+    }
+}
 }  // namespace
 
 void PowerBot::Start() {
@@ -23,13 +44,17 @@ void PowerBot::Start() {
     control = GetComponent<Marnivo::PlayerUserControl>();
 }
 
-int PowerBot::StandingBuildingsNear(const engine::Vector3& centre, float radius) const {
-    int standing = 0;
-    for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, radius)) {
-        auto* building = collider->gameObject()->GetComponent<Marnivo::BuildingController>();
-        standing += building && building->IsAlive();
-    }
-    return standing;
+int PowerBot::StandingNear(const engine::Vector3& centre, float radius) {
+    std::vector<engine::GameObject*> found;
+    AddStanding(centre, radius, true, found);
+    return static_cast<int>(found.size());
+}
+
+int PowerBot::StandingInFlame() const {
+    std::vector<engine::GameObject*> found;
+    const engine::Vector3 mouth = transform()->position() + engine::Vectors::up * kFlameHeight;
+    for (const float step : kFlameSteps) AddStanding(mouth + transform()->forward() * step, kFlameStepRadius, false, found);
+    return static_cast<int>(found.size());
 }
 
 void PowerBot::Update() {
@@ -38,14 +63,11 @@ void PowerBot::Update() {
     if (!state || !control || !record) return;
     if (Marnivo::GameManager::gm && Marnivo::GameManager::gm->pauseMode) return;
     if (state->RageTime() > 0 || state->FirebreathTime() > 0) return;
-    const engine::Vector3 position = transform()->position();
-    // Rage pays best in the middle of an attack, among more buildings to run into.
-    if (record->rageCount > 0 && state->isAttacking() && StandingBuildingsNear(position, kAmongBuildingsRadius) >= kWorthRage) {
+    if (record->rageCount > 0 && StandingNear(transform()->position(), kBlockRadius) >= kWorthRage) {
         control->OnRageButtonClick();
         return;
     }
-    const engine::Vector3 flame = position + transform()->forward() * kFlameReach + engine::Vectors::up;
-    if (record->firebreathCount > 0 && StandingBuildingsNear(flame, kFlameRadius) >= kWorthFlame) control->OnFireBreathButtonClick();
+    if (record->firebreathCount > 0 && StandingInFlame() >= kWorthFlame) control->OnFireBreathButtonClick();
 }
 
 }  // namespace vorgan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -11,16 +13,23 @@ class PlayerUserControl;
 
 namespace vorgan {
 
-// The bot's rule for the monster's powers (a rule of the bot, not of the game): rage in the middle of
-// an attack among several standing buildings, fire breath when two stand right in front.
+// The bot's rule for the monster's powers (a rule of the bot, not of the game). Rage crashes what the
+// monster touches, so it is fired standing in a block, with many buildings close around, never when
+// walking past one; the steering then keeps the monster in the block. Fire breath stops the monster
+// and burns what lies in the flame, so it is fired on a row of buildings right in front.
 class PowerBot : public engine::Behaviour {
 public:
     void Start() override;
     void Update() override;
 
-private:
-    int StandingBuildingsNear(const engine::Vector3& centre, float radius) const;
+    // Standing buildings (enemies included) and utilities touched by a sphere, each once: rage
+    // crashes them all on its way.
+    static int StandingNear(const engine::Vector3& centre, float radius);
+    // Standing buildings along the flame, from the mouth to its reach: the flame stops the monster,
+    // which only pays for buildings.
+    int StandingInFlame() const;
 
+private:
     engine::Ref<Marnivo::PlayerColliderScript> monster;
     engine::Ref<Marnivo::PlayerUserControl> control;
 };

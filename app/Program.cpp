@@ -15,6 +15,7 @@
 #include "app/LevelRun.h"
 #include "app/LevelSequence.h"
 #include "app/MenuCommand.h"
+#include "app/window/GameWindow.h"
 #include "app/RecordSummary.h"
 #include "app/Replay.h"
 #include "content/ContentLoader.h"
@@ -409,6 +410,32 @@ int RunProgram(int argc, char** argv) {
     menu->footer("Steps: level N, mode normal|hard1|hard2|free, play, buy-level N, buy-freeplay N, upgrade NAME, "
                  "rage 5|20|50, daily, monster N, sound, reset, back, clock +24h|-2h|+1h30m");
 
+    CLI::App* window = app.add_subcommand("window", "Play in a desktop window (SDL2, OpenGL 3.3)");
+    addSessionOptions(window, true);
+    WindowOptions windowOptions;
+    std::string windowMode = "normal";
+    std::string windowSize = "1280x720";
+    window->add_option("--level", windowOptions.level, "Start this level (default: as the start-up flow decides)");
+    window->add_option("--mode", windowMode, "Difficulty mode of --level")
+        ->check(CLI::IsMember({"free", "normal", "hard1", "hard2"}));
+    window->add_flag("--bot", windowOptions.bot, "The bot plays while you watch");
+    window->add_option("--size", windowSize, "Window size WxH")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                int w = 0, h = 0;
+                return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w >= 160 && h >= 120 && w <= 8192 &&
+                               h <= 8192
+                           ? std::string()
+                           : "expected WxH, not '" + text + "'";
+            },
+            "WxH"));
+    CLI::Option* screenshotOption =
+        window->add_option("--screenshot", windowOptions.screenshot, "Save the picture as PNG and quit")
+            ->check(WritableFile());
+    window->add_option("--after", windowOptions.after, "Seconds of play before the screenshot")
+        ->check(CLI::Range(0.0, 3600.0))
+        ->needs(screenshotOption);
+
     CLI::App* balance =
         app.add_subcommand("balance", "Play many level runs in worker processes; tables and pictures of them");
     balance->require_subcommand(0, 1);
@@ -531,6 +558,11 @@ int RunProgram(int argc, char** argv) {
             case ReplayResult::failed:
                 return kExitFailed;
         }
+    }
+    if (window->parsed()) {
+        windowOptions.mode = *Marnivo::LevelModeFromString(windowMode);
+        std::sscanf(windowSize.c_str(), "%dx%d", &windowOptions.width, &windowOptions.height);
+        return RunGameWindow(options, windowOptions);
     }
     if (menu->parsed()) {
         if (!clockText.empty())

@@ -13,6 +13,7 @@
 #include "game/core/UITimerController.h"
 #include "game/enemies/Enemy.h"
 #include "game/monster/PlayerAIControl.h"
+#include "game/monster/PlayerColliderScript.h"
 #include "game/monster/PlayerUserControl.h"
 
 namespace vorgan {
@@ -82,12 +83,13 @@ float AngleTo(const engine::Transform& self, const engine::Vector3& point) {
 
 }  // namespace
 
-const TargetSeeker::Choice TargetSeeker::kChoices[] = {&TargetSeeker::NearestEnemy,
+const TargetSeeker::Choice TargetSeeker::kChoices[] = {&TargetSeeker::RageTarget, &TargetSeeker::NearestEnemy,
                                                        &TargetSeeker::OpenTaskObject};
 
 void TargetSeeker::Start() {
     control = GetComponent<Marnivo::PlayerUserControl>();
     autopilot = GetComponent<Marnivo::PlayerAIControl>();
+    monster = GetComponent<Marnivo::PlayerColliderScript>();
     StartCoroutine(DecisionLoop());
 }
 
@@ -140,6 +142,25 @@ engine::GameObject* TargetSeeker::OpenTaskObject() const {
         if (IsStandingOfOpenType(*utility->gameObject(), open)) candidates.push_back(utility->gameObject());
     }
     return NearestTo(transform()->position(), candidates);
+}
+
+engine::GameObject* TargetSeeker::RageTarget() const {
+    constexpr float kAhead = 75;  // degrees either side of forward
+    if (!monster || monster->RageTime() <= 0) return nullptr;
+    // Rage crashes utilities on its way too: those of a task still open are as good a target.
+    const std::vector<Marnivo::LevelTaskType> open = OpenTaskTypes();
+    std::vector<engine::GameObject*> all;
+    for (auto* building : engine::FindObjectsOfType<Marnivo::BuildingController>()) {
+        if (building->IsAlive()) all.push_back(building->gameObject());
+    }
+    for (auto* utility : engine::FindObjectsOfType<Marnivo::UtilityController>()) {
+        if (IsStandingOfOpenType(*utility->gameObject(), open)) all.push_back(utility->gameObject());
+    }
+    std::vector<engine::GameObject*> ahead;
+    for (engine::GameObject* object : all) {
+        if (std::abs(AngleTo(*transform(), object->transform()->position())) <= kAhead) ahead.push_back(object);
+    }
+    return NearestTo(transform()->position(), ahead.empty() ? all : ahead);
 }
 
 engine::GameObject* TargetSeeker::NearestEnemy() const {

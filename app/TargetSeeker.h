@@ -6,6 +6,7 @@
 
 namespace Marnivo {
 class PlayerAIControl;
+class PlayerColliderScript;
 class PlayerUserControl;
 }  // namespace Marnivo
 
@@ -14,7 +15,8 @@ namespace vorgan {
 // The bot's steering beside the game's autopilot (a rule of the bot, not of the game). The autopilot
 // only ever chases buildings, so a level whose open tasks ask for cars or boats would never end:
 // the seeker picks a target of its own and holds the steering buttons itself while it has one.
-// With no target of its own the autopilot steers.
+// While rage is on it keeps the monster in the block, going from one standing building to the next
+// ahead. With no target of its own the autopilot steers.
 class TargetSeeker : public engine::Behaviour {
 public:
     float decisionTime = 0.25f;  // seconds of game time between target choices
@@ -32,6 +34,8 @@ private:
     static const Choice kChoices[];
 
     engine::Coroutine DecisionLoop();
+    // While rage is on: the nearest standing building ahead, else the nearest one at all.
+    engine::GameObject* RageTarget() const;
     void Decide();
     void ReleaseButtons();
     // The nearest standing object of a task not yet met, unless the autopilot already chases one.
@@ -41,6 +45,7 @@ private:
 
     engine::Ref<Marnivo::PlayerUserControl> control;
     engine::Ref<Marnivo::PlayerAIControl> autopilot;
+    engine::Ref<Marnivo::PlayerColliderScript> monster;
     engine::Ref<engine::GameObject> target_;
     bool leftHeld = false;
     bool rightHeld = false;

@@ -1,6 +1,6 @@
 // Plays many levels with random levels, modes, records, input and ad behaviour, checking the game's
 // invariants every frame.
-//   soak --runs N [--seed S] [--jobs J] [--timeout SECONDS] [--verbose]
+//   soak --runs N [--seed S] [--jobs J] [--leave-after SECONDS] [--timeout SECONDS] [--verbose]
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -29,13 +29,13 @@ std::string FreshAdKey(uint32_t seed) {
 // One run in a process of its own, so that a game that never ends (a window that waits for ever with
 // the game time stopped) is stopped after `timeout` seconds and reported, not waited for. Prints the
 // run when `verbose`, its violations always; true when it passed.
-bool RunOne(uint32_t seed, const std::string& adKey, int timeout, bool verbose) {
+bool RunOne(uint32_t seed, const std::string& adKey, double leaveAfter, int timeout, bool verbose) {
     int fds[2];
     if (::pipe(fds) != 0) return false;
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(fds[0]);
-        const proof::SoakResult result = proof::RunSoak(seed, adKey);
+        const proof::SoakResult result = proof::RunSoak(seed, adKey, leaveAfter);
         std::string report;
         if (verbose || !result.violations.empty())
             report = (result.violations.empty() ? "" : "FAILED ") + result.description + ", " +
@@ -70,10 +70,11 @@ bool RunOne(uint32_t seed, const std::string& adKey, int timeout, bool verbose) 
 }
 
 // Runs first, first + step, ... below runs; returns how many failed.
-int RunShare(int first, int step, int runs, uint32_t seed, const std::string& adKey, int timeout, bool verbose) {
+int RunShare(int first, int step, int runs, uint32_t seed, const std::string& adKey, double leaveAfter, int timeout,
+             bool verbose) {
     int failed = 0;
     for (int run = first; run < runs; run += step)
-        failed += !RunOne(seed + static_cast<uint32_t>(run), adKey, timeout, verbose);
+        failed += !RunOne(seed + static_cast<uint32_t>(run), adKey, leaveAfter, timeout, verbose);
     return failed;
 }
 
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
     app.add_option("--runs", runs, "How many level runs")->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "Seed of the first run; run i uses seed + i");
     app.add_option("--jobs", jobs, "Processes playing at once")->check(CLI::Range(1, 64));
+    double leaveAfter = 900;
+    app.add_option("--leave-after", leaveAfter, "Seconds within which a scripted player leaves by the pause menu")
+        ->check(CLI::PositiveNumber);
     int timeout = 300;
     app.add_option("--timeout", timeout, "Seconds of real time after which a run counts as hung")->check(CLI::PositiveNumber);
     bool verbose = false;
@@ -99,7 +103,7 @@ int main(int argc, char** argv) {
     std::vector<pid_t> workers;
     for (int job = 0; job < jobs; ++job) {
         const pid_t worker = ::fork();
-        if (worker == 0) std::_Exit(RunShare(job, jobs, runs, seed, adKey, timeout, verbose) == 0 ? 0 : 1);
+        if (worker == 0) std::_Exit(RunShare(job, jobs, runs, seed, adKey, leaveAfter, timeout, verbose) == 0 ? 0 : 1);
         workers.push_back(worker);
     }
     bool allPassed = true;

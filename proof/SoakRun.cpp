@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -68,11 +69,22 @@ Marnivo::SaveRecord RandomRecord(Draw& draw, const Marnivo::GameContent& content
 }
 
 // Touches, swipes, the steering axis and the power buttons, at random times over the level.
-std::shared_ptr<engine::ScriptedInput> RandomInput(Draw& draw) {
+// The player leaves through the pause menu at a random moment up to `leaveAfter` seconds.
+std::shared_ptr<engine::ScriptedInput> RandomInput(Draw& draw, double leaveAfter) {
     auto script = std::make_shared<engine::ScriptedInput>();
+    const double leave = draw.Between(0, leaveAfter);
+    script->AddButton(leave, "PauseButton", engine::ScriptedInput::ButtonAction::Click);
+    script->AddButton(leave + 0.5, "ButtonMap", engine::ScriptedInput::ButtonAction::Click);
     using Touch = engine::ScriptedInput::TouchAction;
-    const char* const buttons[] = {"RageButton", "FireBreathButton", "LeftButton", "RightButton"};
-    for (double t = 0; t < 600; t += draw.Between(0.05, 3)) {
+    // The HUD's buttons and those of the windows they open (shop, video offers, pause), whose ways back
+    // come up often enough that no window stays open for long; now and then a way out of the level.
+    const char* const buttons[] = {"RageButton",  "FireBreathButton", "LeftButton",   "RightButton",  "LootboxButton",
+                                   "PauseButton", "VideoButton",      "WatchButton",  "ReviveButton", "CollectButton",
+                                   "ButtonRate",  "ButtonNext",       "ButtonRestart", "ButtonMap",
+                                   "CloseButton", "CloseButton",      "ButtonResume", "ButtonResume", "ContinueButton",
+                                   "ContinueButton", "ButtonNoThanks", "ButtonNoThanks"};
+    const int buttonCount = static_cast<int>(std::size(buttons));
+    for (double t = 0; t < leave; t += draw.Between(0.05, 3)) {  // real time: it runs on behind windows
         switch (draw.Below(4)) {
             case 0:
                 script->AddTouch(t, Touch::Begin, {static_cast<float>(draw.Between(0, 1080)), static_cast<float>(draw.Between(0, 1920))});
@@ -83,7 +95,7 @@ std::shared_ptr<engine::ScriptedInput> RandomInput(Draw& draw) {
                 script->AddAxis(t, static_cast<float>(draw.Between(-1, 1)));
                 break;
             default:
-                script->AddButton(t, buttons[draw.Below(4)], static_cast<engine::ScriptedInput::ButtonAction>(draw.Below(3)));
+                script->AddButton(t, buttons[draw.Below(buttonCount)], static_cast<engine::ScriptedInput::ButtonAction>(draw.Below(3)));
         }
     }
     return script;
@@ -109,7 +121,7 @@ std::string EverythingWritten(const std::string& printed, const engine::LogCaptu
 
 }  // namespace
 
-SoakResult RunSoak(uint32_t seed, const std::string& adKey) {
+SoakResult RunSoak(uint32_t seed, const std::string& adKey, double leaveAfter) {
     Draw draw(seed);
     SoakResult result;
     const fs::path folder = fs::temp_directory_path() / ("vorgan-soak-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
@@ -126,7 +138,7 @@ SoakResult RunSoak(uint32_t seed, const std::string& adKey) {
         vorgan::PlayOptions play;
         const bool scripted = draw.Chance(0.6);
         options.scenes.autopilot = !scripted;
-        if (scripted) play.input = RandomInput(draw);
+        if (scripted) play.input = RandomInput(draw, leaveAfter);
         play.powers = !scripted && draw.Chance(0.8);
         std::ostringstream errors;
         auto session = vorgan::GameSession::Open(options, errors);
@@ -161,8 +173,8 @@ SoakResult RunSoak(uint32_t seed, const std::string& adKey) {
         }
         const bool freePlay = play.mode == Marnivo::LevelModeEnum::free;
         if (!outcome.started) result.violations.push_back("the level never started");
-        if (!outcome.ended || (outcome.timedOut && !freePlay))
-            result.violations.push_back("the level did not end before its limit (" + outcome.end() + ")");
+        if (outcome.timedOut && !freePlay)  // won, lost or left are all ends
+            result.violations.push_back("the level did not end before its limit");
     }
     if (EverythingWritten(printed.str(), log, folder).find(adKey) != std::string::npos)
         result.violations.push_back("the ad key appears in what the run wrote");

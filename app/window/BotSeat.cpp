@@ -29,7 +29,9 @@ Marnivo::UIIngameEnd* OpenEndWindow() {
 }  // namespace
 
 void BotSeat::Follow(engine::Runtime& runtime) {
-    engine::GameObject* player = Marnivo::MonsterSelector::Player();
+    // Between levels there is no monster to seat; asking would only warn.
+    engine::GameObject* player =
+        engine::FindObjectOfType<Marnivo::MonsterSelector>() ? Marnivo::MonsterSelector::Player() : nullptr;
     if (player && player != seated_.get()) {
         seated_ = engine::Ref<engine::GameObject>(player);
         player->AddComponent<PowerBot>();
@@ -43,7 +45,11 @@ void BotSeat::Follow(engine::Runtime& runtime) {
         return;
     }
     const double now = runtime.clock().unscaledTime;
-    if (endWindowSince_ < 0) endWindowSince_ = now;
+    if (endWindowSince_ < 0) {
+        endWindowSince_ = now;
+        std::cout << "bot: the level's end window is open at " << now << " s; leaving it in " << kReadingSeconds
+                  << " s" << std::endl;
+    }
     if (now - endWindowSince_ < kReadingSeconds) return;
     endWindowSince_ = -1;
     LeaveLevel(runtime, engine::Ref<Marnivo::UIIngameEnd>(window), LevelEndPolicy{}, mode_, std::cout);

@@ -28,7 +28,18 @@ namespace {
 constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.1f;  // a stall (dragging the window) is not played as a leap
 constexpr float kFontPixels = 48;      // drawn scaled to each text's size
+constexpr int kInterfaceHeight = 1080;  // the height the interface is laid out for
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// The interface keeps its layout height; its width follows the window's shape.
+void FitInterface(int width, int height) {
+    const int interfaceWidth = height > 0 ? width * kInterfaceHeight / height : width;
+    engine::Screen::SetResolution(interfaceWidth, kInterfaceHeight);
+}
+
+float InterfaceScale(int height) {
+    return static_cast<float>(height) / static_cast<float>(kInterfaceHeight);
+}
 
 Picture ReadBack(int width, int height) {
     Picture picture{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
@@ -77,7 +88,7 @@ public:
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
         ImDrawList& draw = *ImGui::GetBackgroundDrawList();
-        painter_.Paint(draw, static_cast<float>(height));
+        painter_.Paint(draw, static_cast<float>(height), InterfaceScale(height));
         if (paused_) {
             draw.AddRectFilled(ImVec2(0, 0), ImVec2(static_cast<float>(width), static_cast<float>(height)),
                                IM_COL32(0, 0, 0, 120));
@@ -93,11 +104,13 @@ public:
         ImGui_ImplSDL2_ProcessEvent(&event);
         if (event.type == SDL_QUIT) return false;
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) paused_ = !paused_;
-        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && !paused_)
-            engine::UIDriver::PressAt(
-                {static_cast<float>(event.button.x), static_cast<float>(height - event.button.y)});
+        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && !paused_) {
+            const float scale = InterfaceScale(height);
+            engine::UIDriver::PressAt({static_cast<float>(event.button.x) / scale,
+                                       static_cast<float>(height - event.button.y) / scale});
+        }
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            engine::Screen::SetResolution(event.window.data1, event.window.data2);
+            FitInterface(event.window.data1, event.window.data2);
         return true;
     }
 
@@ -157,9 +170,11 @@ int RunGameWindow(const SessionOptions& sessionOptions, const WindowOptions& opt
     ImGui_ImplSDL2_InitForOpenGL(desktop.window, desktop.context);
     ImGui_ImplOpenGL3_Init("#version 330 core");
 
+    const engine::Subscription sceneNames = session->runtime().scenes().sceneLoaded.Add(
+        [](const std::string& name) { std::cout << "scene: " << name << std::endl; });
     int result = 0;
     {
-        engine::Screen::SetResolution(options.width, options.height);
+        FitInterface(options.width, options.height);
         FrontEnd frontEnd(*session, options, font);
         if (!session->Launch() || !StartLevel(options)) {
             std::cerr << "The game did not start\n";

@@ -12,8 +12,8 @@ class InterfacePainter {
 public:
     explicit InterfacePainter(ImFont* font) : font_(font) {}
 
-    // `screenHeight` turns the interface's y-up rectangles into the window's y-down pixels.
-    void Paint(ImDrawList& draw, float screenHeight) const;
+    // The interface's y-up units, `scale` window pixels each, onto the window's y-down pixels.
+    void Paint(ImDrawList& draw, float windowHeight, float scale) const;
 
 private:
     ImFont* font_;

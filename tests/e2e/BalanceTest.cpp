@@ -40,10 +40,22 @@ class BalanceTest : public ::testing::Test {
 protected:
     // Levels 0-1 in normal and hard2, seeds 1-2: eight runs.
     ProcessRun Balance(const std::string& out, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args{"balance", "--levels", "0-1", "--modes", "normal,hard2", "--seeds", "2",
-                                      "--content", content.path().string(), "--out", (folder / out).string()};
+        return Run(BalanceArgs(out, std::move(extra)));
+    }
+    std::vector<std::string> BalanceArgs(const std::string& out, std::vector<std::string> extra) const {
+        std::vector<std::string> args{"balance",
+                                      "--levels",
+                                      "0-1",
+                                      "--modes",
+                                      "normal,hard2",
+                                      "--seeds",
+                                      "2",
+                                      "--content",
+                                      content.path().string(),
+                                      "--out",
+                                      (folder / out).string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        return Run(args);
+        return args;
     }
     ProcessRun Run(const std::vector<std::string>& args) {
         return testing_support::RunProcess(args, folder / ("output-" + std::to_string(runs++) + ".txt"));
@@ -51,7 +63,8 @@ protected:
     std::string Read(const fs::path& file) const { return folder.Read(file); }
     static std::vector<fs::path> RunFiles(const fs::path& batch) {
         std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(batch / "runs")) files.push_back(entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(batch / "runs"))
+            files.push_back(entry.path().filename());
         std::sort(files.begin(), files.end());
         return files;
     }
@@ -110,14 +123,19 @@ TEST_F(BalanceTest, ABatchTabulatesEveryLevelAndModeAndDrawsItsPictures) {
 TEST_F(BalanceTest, ShardsMergeIntoTheSameRunsAsTheWholeBatch) {
     ASSERT_EQ(Balance("whole", {"--jobs", "4"}).exitCode, 0);
     std::vector<std::string> merge{"balance", "merge", "--out", (folder / "merged").string()};
+    // The shards at once, as a scheduler would run them.
+    std::vector<vorgan::ChildProcess> shards;
     for (const char* shard : {"0/3", "1/3", "2/3"}) {
         const std::string out = std::string("shard") + shard[0];
-        const ProcessRun run = Balance(out, {"--shard", shard});
-        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::string error;
+        shards.push_back(*vorgan::ChildProcess::Start(VORGAN_PROGRAM, BalanceArgs(out, {"--shard", shard}),
+                                                      folder / (out + ".txt"), error));
         merge.push_back((folder / out).string());
     }
+    for (vorgan::ChildProcess& shard : shards) EXPECT_EQ(shard.Wait(), 0);
     EXPECT_EQ(RunFiles(folder / "shard0").size(), 3u);  // runs 0, 3, 6 of the eight
-    EXPECT_FALSE(fs::exists(folder / "shard1/timeline.svg")) << "the first run, which it draws, is in shard 0";
+    EXPECT_FALSE(fs::exists(folder / "shard1/timeline.svg"))
+        << "the first run, which it draws, is in shard 0";
 
     const ProcessRun merged = Run(merge);
     ASSERT_EQ(merged.exitCode, 0) << merged.output;
@@ -129,7 +147,8 @@ TEST_F(BalanceTest, ShardsMergeIntoTheSameRunsAsTheWholeBatch) {
     merge[3] = (folder / "partial").string();
     const ProcessRun partial = Run(merge);
     EXPECT_EQ(partial.exitCode, 1);
-    EXPECT_NE(partial.output.find("2 runs of the batch are in none of the shards"), std::string::npos) << partial.output;
+    EXPECT_NE(partial.output.find("2 runs of the batch are in none of the shards"), std::string::npos)
+        << partial.output;
     EXPECT_EQ(Lines(Read("partial/runs.csv")).size(), 7u);
 }
 
@@ -155,22 +174,28 @@ TEST_F(BalanceTest, AnInterruptedBatchKeepsItsFinishedRunsAndPlaysTheRest) {
 TEST_F(BalanceTest, AFolderOfAnotherBatchIsLeftAsItIs) {
     ASSERT_EQ(Balance("batch", {"--jobs", "4"}).exitCode, 0);
     const std::string before = Read("batch/runs.csv");
-    for (const std::vector<std::string>& other :
-         {std::vector<std::string>{"--seeds", "3"}, std::vector<std::string>{"--shard", "1/2"}}) {
-        SCOPED_TRACE(other[0]);
-        const ProcessRun run = Balance("batch", other);
+    const std::vector<std::string> otherLevels{"balance",
+                                               "--levels",
+                                               "0-0",
+                                               "--content",
+                                               content.path().string(),
+                                               "--out",
+                                               (folder / "batch").string()};
+    for (const std::vector<std::string>& other : {otherLevels, BalanceArgs("batch", {"--shard", "1/2"})}) {
+        SCOPED_TRACE(other[2]);
+        const ProcessRun run = Run(other);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.output.find("holds another batch"), std::string::npos) << run.output;
     }
     EXPECT_EQ(Read("batch/runs.csv"), before);
 
     // A merge refuses folders of different batches.
-    ASSERT_EQ(Run({"balance", "--levels", "0-0", "--modes", "normal", "--content", content.path().string(), "--out",
-                   (folder / "small").string()})
+    ASSERT_EQ(Run({"balance", "--levels", "0-0", "--modes", "normal", "--content", content.path().string(),
+                   "--out", (folder / "small").string()})
                   .exitCode,
               0);
-    const ProcessRun merge =
-        Run({"balance", "merge", "--out", (folder / "m").string(), (folder / "batch").string(), (folder / "small").string()});
+    const ProcessRun merge = Run({"balance", "merge", "--out", (folder / "m").string(),
+                                  (folder / "batch").string(), (folder / "small").string()});
     EXPECT_EQ(merge.exitCode, 1);
     EXPECT_NE(merge.output.find("holds another batch"), std::string::npos) << merge.output;
 }

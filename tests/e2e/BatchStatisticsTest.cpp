@@ -12,11 +12,9 @@ TEST(BatchStatisticsTest, WilsonIntervalsStayInsideZeroToOne) {
         int successes, trials;
         double low, high;
     } cases[] = {
-        {5, 10, 0.2366, 0.7634},
-        {0, 10, 0.0, 0.2775},   // all lost: the interval still leaves room above 0
-        {10, 10, 0.7225, 1.0},  // all won
-        {1, 1, 0.2065, 1.0},
-        {0, 0, 0.0, 1.0},  // nothing known
+        {5, 10, 0.2366, 0.7634},  {0, 10, 0.0, 0.2775},  // all lost: the interval still leaves room above 0
+        {10, 10, 0.7225, 1.0},                           // all won
+        {1, 1, 0.2065, 1.0},      {0, 0, 0.0, 1.0},      // nothing known
         {18, 20, 0.6990, 0.9721},
     };
     for (const auto& row : cases) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -86,20 +88,34 @@ TEST_F(ReplayTest, ARecordedRunReplaysToTheSameStateAndLeavesThePlayersDataAlone
 }
 
 TEST_F(ReplayTest, AChangedContentValueIsReportedAtTheFirstDifferingTime) {
-    ASSERT_EQ(Record({"--level", "1", "--seed", "5"}).exitCode, 0);
-    content.Edit("monsters.json", [](Json& json) {
-        for (auto& monster : json["monsters"]) monster["movementSettings"]["moveSpeed"] = 1.2;
-    });
+    // Half a minute: checkpoints at 10 and 20 s and the end; a run stopped at its limit exits with 1.
+    ASSERT_EQ(Record({"--level", "1", "--seed", "5", "--max-minutes", "0.5"}).exitCode, 1);
+    const Json record = RecordJson();
+    content.Edit("levels.json", [](Json& json) { json["levels"][1]["levelTime"] = 30; });
     const auto replayed = Replay();
     EXPECT_EQ(replayed.exitCode, 1);
     EXPECT_NE(replayed.out.find("is not the recorded one"), std::string::npos) << replayed.out;
-    // The monster walks faster from the start: the first checkpoint already differs, in its transforms.
-    EXPECT_NE(replayed.out.find("replay differs at 10.00 s of game time: transforms: "), std::string::npos)
+    // The time of a recorded checkpoint, one of its figures and the value the record holds for it.
+    std::smatch found;
+    ASSERT_TRUE(
+        std::regex_search(replayed.out, found,
+                          std::regex("replay differs at ([0-9.]+) s of game time: ([^:]+): (\\S+) recorded, "
+                                     "(\\S+) replayed\n")))
         << replayed.out;
+    const Json* checkpoint = nullptr;
+    for (const Json& each : record["checkpoints"]) {
+        char time[32];
+        std::snprintf(time, sizeof time, "%.2f", each["time"].get<double>());
+        if (time == found[1].str()) checkpoint = &each;
+    }
+    ASSERT_NE(checkpoint, nullptr) << found[1];
+    EXPECT_EQ((*checkpoint)["state"][found[2].str()], found[3].str());
+    EXPECT_NE(found[3].str(), found[4].str());
+    EXPECT_NE(checkpoint, &record["checkpoints"].back()) << "a longer countdown shows before the end";
 }
 
 TEST_F(ReplayTest, ADamagedOrHostileRecordIsRefusedWithFileFieldAndReason) {
-    ASSERT_EQ(Record({"--level", "1", "--seed", "5"}).exitCode, 0);
+    ASSERT_EQ(Record({"--level", "1", "--seed", "5", "--max-minutes", "0.2"}).exitCode, 1);
     const Json good = RecordJson();
     const struct {
         const char* name;

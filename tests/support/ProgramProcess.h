@@ -21,7 +21,8 @@ inline ProcessRun RunProcess(const std::vector<std::string>& args, const std::fi
                              const std::filesystem::path& program = VORGAN_PROGRAM) {
     ProcessRun run;
     std::string error;
-    std::optional<vorgan::ChildProcess> process = vorgan::ChildProcess::Start(program, args, outputFile, error);
+    std::optional<vorgan::ChildProcess> process =
+        vorgan::ChildProcess::Start(program, args, outputFile, error);
     if (!process) {
         run.output = error;
         return run;
