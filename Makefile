@@ -58,7 +58,7 @@ fuzz: bootstrap
 soak: bootstrap
 	cmake --preset proof >/dev/null
 	cmake --build --preset proof
-	./build/proof/proof/soak --runs $(RUNS)
+	./build/proof/proof/soak --runs $(RUNS) --jobs 4
 
 format:
 	find engine game content app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

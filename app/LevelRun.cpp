@@ -210,7 +210,8 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
     engine::GameObject* player = Marnivo::MonsterSelector::Player();
     const engine::Ref<Marnivo::PlayerColliderScript> monster =
         player ? player->GetComponent<Marnivo::PlayerColliderScript>() : nullptr;
-    if (player && options.powers) player->AddComponent<PowerBot>();
+    // A scripted run presses only what its script says.
+    if (player && options.powers && !options.input) player->AddComponent<PowerBot>();
     const engine::Ref<RewardBot> rewardBot = player ? player->AddComponent<RewardBot>() : nullptr;
     if (rewardBot) rewardBot->policy = options.rewards;
     auto* autopilot = player ? player->GetComponent<Marnivo::PlayerAIControl>() : nullptr;

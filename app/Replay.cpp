@@ -14,6 +14,7 @@
 #include "engine/platform/DateTimeText.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/JsonText.h"
+#include "game/services/AdManager.h"
 
 namespace vorgan {
 
@@ -22,8 +23,6 @@ namespace {
 constexpr const char* kStateFile = "state.json";
 constexpr const char* kSettingsFile = "settings.json";
 // Where the game's advertising manager finds its key: the variable first, then the setting.
-constexpr const char* kAdKeyVariable = "VORGAN_AD_APP_KEY";
-constexpr const char* kAdKeySetting = "ad_app_key";
 
 std::string KeyShape(std::string key) {
     for (char& c : key) c = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') ? '0' : 'x';
@@ -36,7 +35,7 @@ void KeepSettings(const std::string& text, ReplayRecord& record) {
     nlohmann::ordered_json settings;
     std::string error;
     if (!engine::ParseJson(text, settings, error) || !settings.is_object()) return;
-    const auto key = settings.find(kAdKeySetting);
+    const auto key = settings.find(Marnivo::AdManager::kAppKeySetting);
     if (key != settings.end()) {
         if (key->is_string() && !key->get<std::string>().empty())
             record.adKeyShape = KeyShape(key->get<std::string>());
@@ -49,17 +48,17 @@ void KeepSettings(const std::string& text, ReplayRecord& record) {
 class ScopedAdKey {
 public:
     explicit ScopedAdKey(const std::optional<std::string>& shape) {
-        if (const char* old = std::getenv(kAdKeyVariable)) previous_ = old;
+        if (const char* old = std::getenv(Marnivo::AdManager::kAppKeyVariable)) previous_ = old;
         if (shape)
-            ::setenv(kAdKeyVariable, shape->c_str(), 1);
+            ::setenv(Marnivo::AdManager::kAppKeyVariable, shape->c_str(), 1);
         else
-            ::unsetenv(kAdKeyVariable);
+            ::unsetenv(Marnivo::AdManager::kAppKeyVariable);
     }
     ~ScopedAdKey() {
         if (previous_)
-            ::setenv(kAdKeyVariable, previous_->c_str(), 1);
+            ::setenv(Marnivo::AdManager::kAppKeyVariable, previous_->c_str(), 1);
         else
-            ::unsetenv(kAdKeyVariable);
+            ::unsetenv(Marnivo::AdManager::kAppKeyVariable);
     }
     ScopedAdKey(const ScopedAdKey&) = delete;
     ScopedAdKey& operator=(const ScopedAdKey&) = delete;
@@ -145,7 +144,7 @@ ReplayRecord BeginRecord(SessionOptions& options, const std::filesystem::path& d
     if (const std::optional<std::string> settings = engine::Files::ReadAllText(dataFolder / kSettingsFile))
         KeepSettings(*settings, record);
     // The variable wins over the setting, as in the game.
-    const char* keyVariable = std::getenv(kAdKeyVariable);
+    const char* keyVariable = std::getenv(Marnivo::AdManager::kAppKeyVariable);
     if (keyVariable && *keyVariable) record.adKeyShape = KeyShape(keyVariable);
     // The script was checked before: each line is one JSON object, kept in its compact form.
     std::istringstream lines{std::string(inputScript)};

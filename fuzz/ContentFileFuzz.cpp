@@ -14,9 +14,9 @@
 namespace {
 
 // The order in which the loader reads the files.
-const char* const kLoadOrder[] = {"game.json",   "monsters.json", "levels.json",    "upgrades.json",
-                                  "sounds.json", "city.json",     "bonuses.json",   "lootboxes.json",
-                                  "enemies.json", "animations/monster.json"};
+const char* const kLoadOrder[] = {
+    "game.json", "monsters.json", "levels.json",    "upgrades.json", "sounds.json",
+    "city.json", "bonuses.json",  "lootboxes.json", "enemies.json",  "animations/monster.json"};
 
 // What the loader holds when it comes to this file: the shipped files read before it.
 const Marnivo::GameContent& ContentBefore() {

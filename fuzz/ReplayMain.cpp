@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
             continue;
         }
         for (const auto& entry : std::filesystem::directory_iterator(given))
-            if (entry.is_regular_file() && entry.path().filename() != "README.md") inputs.push_back(entry.path());
+            if (entry.is_regular_file() && entry.path().filename() != "README.md")
+                inputs.push_back(entry.path());
     }
     for (const std::filesystem::path& input : inputs) {
         std::ifstream file(input, std::ios::binary);

@@ -14,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!Marnivo::ReadSaveRecord(fuzzing::AsText(data, size), record, error)) return 0;
     const std::string written = Marnivo::WriteSaveRecord(record);
     Marnivo::SaveRecord reread;
-    if (!Marnivo::ReadSaveRecord(written, reread, error)) fuzzing::Fail("written record does not read: " + error);
-    if (Marnivo::WriteSaveRecord(reread) != written) fuzzing::Fail("record changed on the way back: " + written);
+    if (!Marnivo::ReadSaveRecord(written, reread, error))
+        fuzzing::Fail("written record does not read: " + error);
+    if (Marnivo::WriteSaveRecord(reread) != written)
+        fuzzing::Fail("record changed on the way back: " + written);
     return 0;
 }

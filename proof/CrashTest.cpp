@@ -45,8 +45,10 @@ struct Kill {
 
 std::string Describe(const Kill& kill) {
     if (!kill.stop) return "at " + std::to_string(kill.delaySeconds) + " s";
-    const char* steps[] = {"started", "temporary written", "temporary synced", "renamed", "folder syncing", "finished"};
-    return std::string("at save ") + std::to_string(kill.stop->save) + ", " + steps[static_cast<int>(kill.stop->step)];
+    const char* steps[] = {"started", "temporary written", "temporary synced",
+                           "renamed", "folder syncing",    "finished"};
+    return std::string("at save ") + std::to_string(kill.stop->save) + ", " +
+           steps[static_cast<int>(kill.stop->step)];
 }
 
 Kill ChooseKill(std::mt19937& random) {
@@ -89,9 +91,11 @@ std::string RunAndKill(const fs::path& folder, uint32_t seed, const Kill& kill) 
             std::cerr << "the saving child ended by itself (status " << status << ")\n";
             std::exit(1);
         }
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (changed == child || elapsed >= deadline) {
-            if (kill.stop && changed != child) std::cerr << "the child never reached " << Describe(kill) << "\n";
+            if (kill.stop && changed != child)
+                std::cerr << "the child never reached " << Describe(kill) << "\n";
             ::kill(child, SIGKILL);
             running = false;
         }
@@ -155,8 +159,10 @@ int main(int argc, char** argv) {
     fs::path verify;
     app.add_option("--kills", kills, "How many kills")->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "Seed of the kill moments and of the child's play");
-    app.add_option("--folder", folder, "Data folder (default: a fresh one under the temporary folder, removed after)");
-    app.add_option("--verify", verify, "Start the game once on this folder and check it reads cleanly")->group("");
+    app.add_option("--folder", folder,
+                   "Data folder (default: a fresh one under the temporary folder, removed after)");
+    app.add_option("--verify", verify, "Start the game once on this folder and check it reads cleanly")
+        ->group("");
     CLI11_PARSE(app, argc, argv);
     if (!verify.empty()) return VerifyStart(verify);
 

@@ -11,9 +11,9 @@ namespace {
 constexpr size_t kMaxViolations = 20;  // the first ones tell the story
 
 bool SameUpgrades(const Marnivo::PersistentVorganStats& a, const Marnivo::PersistentVorganStats& b) {
-    return a.magnetLevel == b.magnetLevel && a.speedLevel == b.speedLevel && a.firebreathLevel == b.firebreathLevel &&
-           a.rageLevel == b.rageLevel && a.hpLevel == b.hpLevel && a.timerLevel == b.timerLevel &&
-           a.hpRefillLevel == b.hpRefillLevel;
+    return a.magnetLevel == b.magnetLevel && a.speedLevel == b.speedLevel &&
+           a.firebreathLevel == b.firebreathLevel && a.rageLevel == b.rageLevel && a.hpLevel == b.hpLevel &&
+           a.timerLevel == b.timerLevel && a.hpRefillLevel == b.hpRefillLevel;
 }
 
 // Whether a star set before is gone now.
@@ -30,13 +30,15 @@ void InvariantWatch::Begin(const Marnivo::SaveRecord& record) {
 }
 
 void InvariantWatch::Violation(const std::string& what) {
-    if (violations_.size() < kMaxViolations) violations_.push_back("frame " + std::to_string(frames_) + ": " + what);
+    if (violations_.size() < kMaxViolations)
+        violations_.push_back("frame " + std::to_string(frames_) + ": " + what);
 }
 
 void InvariantWatch::LateUpdate() {
     ++frames_;
     CheckMonster();
-    if (!record_) record_ = engine::FindObjectOfType<Marnivo::PersistentDataManager>();  // quietly: none yet at first
+    if (!record_)
+        record_ = engine::FindObjectOfType<Marnivo::PersistentDataManager>();  // quietly: none yet at first
     if (record_) {
         CheckRecord(*record_);
         last_ = *record_;
@@ -48,7 +50,8 @@ void InvariantWatch::CheckMonster() {
     const auto* monster = player ? player->GetComponent<Marnivo::PlayerColliderScript>() : nullptr;
     if (!monster) return;
     if (!(monster->hp() >= 0 && monster->hp() <= monster->maxHp()))
-        Violation("health " + std::to_string(monster->hp()) + " outside 0.." + std::to_string(monster->maxHp()));
+        Violation("health " + std::to_string(monster->hp()) + " outside 0.." +
+                  std::to_string(monster->maxHp()));
 }
 
 // A level moves the counts only so: radiation, level rewards and lootboxes add currency; a bonus, a
@@ -72,12 +75,15 @@ void InvariantWatch::CheckRecord(const Marnivo::SaveRecord& now) {
             Violation(std::string(count.name) + " went from " + std::to_string(count.before) + " to " +
                       std::to_string(count.after) + " in one frame");
     }
-    if (!SameUpgrades(last_.vorganStats, now.vorganStats)) Violation("an upgrade level changed during a level");
+    if (!SameUpgrades(last_.vorganStats, now.vorganStats))
+        Violation("an upgrade level changed during a level");
     for (size_t i = 0; i < last_.levelData.size() && i < now.levelData.size(); ++i) {
         const Marnivo::PersistentLevelData& before = last_.levelData[i];
         const Marnivo::PersistentLevelData& after = now.levelData[i];
-        if (Cleared(before.starsEarned, after.starsEarned) || Cleared(before.starsEarnedHM1, after.starsEarnedHM1) ||
-            Cleared(before.starsEarnedHM2, after.starsEarnedHM2) || (before.enemyStarEarned && !after.enemyStarEarned) ||
+        if (Cleared(before.starsEarned, after.starsEarned) ||
+            Cleared(before.starsEarnedHM1, after.starsEarnedHM1) ||
+            Cleared(before.starsEarnedHM2, after.starsEarnedHM2) ||
+            (before.enemyStarEarned && !after.enemyStarEarned) ||
             (before.enemyStarEarnedHM1 && !after.enemyStarEarnedHM1) ||
             (before.enemyStarEarnedHM2 && !after.enemyStarEarnedHM2))
             Violation("a star of level " + std::to_string(i) + " was cleared");

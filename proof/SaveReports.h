@@ -10,7 +10,12 @@ namespace proof {
 
 // What a saving child tells the crash test through a pipe, before and after each change of a file in
 // its data folder. A message cut off by the kill arrives incomplete and is ignored.
-enum class ReportKind : char { SaveStarted = 'S', SaveFinished = 'F', DeleteStarted = 'D', DeleteFinished = 'd' };
+enum class ReportKind : char {
+    SaveStarted = 'S',
+    SaveFinished = 'F',
+    DeleteStarted = 'D',
+    DeleteFinished = 'd'
+};
 
 void SendReport(int fd, ReportKind kind, std::string_view fileName, std::string_view text = {});
 

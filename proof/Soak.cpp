@@ -63,15 +63,17 @@ bool RunOne(uint32_t seed, const std::string& adKey, double leaveAfter, int time
     ::close(fds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (hung) report += "FAILED seed " + std::to_string(seed) + ": still playing after " + std::to_string(timeout) + " s\n";
+    if (hung)
+        report += "FAILED seed " + std::to_string(seed) + ": still playing after " + std::to_string(timeout) +
+                  " s\n";
     std::fputs(report.c_str(), stdout);
     std::fflush(stdout);
     return !hung && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Runs first, first + step, ... below runs; returns how many failed.
-int RunShare(int first, int step, int runs, uint32_t seed, const std::string& adKey, double leaveAfter, int timeout,
-             bool verbose) {
+int RunShare(int first, int step, int runs, uint32_t seed, const std::string& adKey, double leaveAfter,
+             int timeout, bool verbose) {
     int failed = 0;
     for (int run = first; run < runs; run += step)
         failed += !RunOne(seed + static_cast<uint32_t>(run), adKey, leaveAfter, timeout, verbose);
@@ -89,10 +91,12 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "Seed of the first run; run i uses seed + i");
     app.add_option("--jobs", jobs, "Processes playing at once")->check(CLI::Range(1, 64));
     double leaveAfter = 900;
-    app.add_option("--leave-after", leaveAfter, "Seconds within which a scripted player leaves by the pause menu")
+    app.add_option("--leave-after", leaveAfter,
+                   "Seconds within which a scripted player leaves by the pause menu")
         ->check(CLI::PositiveNumber);
     int timeout = 300;
-    app.add_option("--timeout", timeout, "Seconds of real time after which a run counts as hung")->check(CLI::PositiveNumber);
+    app.add_option("--timeout", timeout, "Seconds of real time after which a run counts as hung")
+        ->check(CLI::PositiveNumber);
     bool verbose = false;
     app.add_flag("--verbose", verbose, "Print every run");
     CLI11_PARSE(app, argc, argv);
@@ -103,7 +107,8 @@ int main(int argc, char** argv) {
     std::vector<pid_t> workers;
     for (int job = 0; job < jobs; ++job) {
         const pid_t worker = ::fork();
-        if (worker == 0) std::_Exit(RunShare(job, jobs, runs, seed, adKey, leaveAfter, timeout, verbose) == 0 ? 0 : 1);
+        if (worker == 0)
+            std::_Exit(RunShare(job, jobs, runs, seed, adKey, leaveAfter, timeout, verbose) == 0 ? 0 : 1);
         workers.push_back(worker);
     }
     bool allPassed = true;

@@ -27,7 +27,9 @@ class Draw {
 public:
     explicit Draw(uint32_t seed) : random_(seed) {}
     int Below(int n) { return n <= 0 ? 0 : static_cast<int>(random_() % static_cast<unsigned>(n)); }
-    double Between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
+    double Between(double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random_);
+    }
     bool Chance(double p) { return Between(0, 1) < p; }
 
 private:
@@ -78,24 +80,30 @@ std::shared_ptr<engine::ScriptedInput> RandomInput(Draw& draw, double leaveAfter
     using Touch = engine::ScriptedInput::TouchAction;
     // The HUD's buttons and those of the windows they open (shop, video offers, pause), whose ways back
     // come up often enough that no window stays open for long; now and then a way out of the level.
-    const char* const buttons[] = {"RageButton",  "FireBreathButton", "LeftButton",   "RightButton",  "LootboxButton",
-                                   "PauseButton", "VideoButton",      "WatchButton",  "ReviveButton", "CollectButton",
-                                   "ButtonRate",  "ButtonNext",       "ButtonRestart", "ButtonMap",
-                                   "CloseButton", "CloseButton",      "ButtonResume", "ButtonResume", "ContinueButton",
-                                   "ContinueButton", "ButtonNoThanks", "ButtonNoThanks"};
+    const char* const buttons[] = {"RageButton",     "FireBreathButton", "LeftButton",     "RightButton",
+                                   "LootboxButton",  "PauseButton",      "VideoButton",    "WatchButton",
+                                   "ReviveButton",   "CollectButton",    "ButtonRate",     "ButtonNext",
+                                   "ButtonRestart",  "ButtonMap",        "CloseButton",    "CloseButton",
+                                   "ButtonResume",   "ButtonResume",     "ContinueButton", "ContinueButton",
+                                   "ButtonNoThanks", "ButtonNoThanks"};
     const int buttonCount = static_cast<int>(std::size(buttons));
     for (double t = 0; t < leave; t += draw.Between(0.05, 3)) {  // real time: it runs on behind windows
         switch (draw.Below(4)) {
             case 0:
-                script->AddTouch(t, Touch::Begin, {static_cast<float>(draw.Between(0, 1080)), static_cast<float>(draw.Between(0, 1920))});
-                script->AddTouch(t + 0.1, Touch::Move, {static_cast<float>(draw.Between(-300, 300)), static_cast<float>(draw.Between(-300, 300))});
+                script->AddTouch(
+                    t, Touch::Begin,
+                    {static_cast<float>(draw.Between(0, 1080)), static_cast<float>(draw.Between(0, 1920))});
+                script->AddTouch(t + 0.1, Touch::Move,
+                                 {static_cast<float>(draw.Between(-300, 300)),
+                                  static_cast<float>(draw.Between(-300, 300))});
                 script->AddTouch(t + draw.Between(0.1, 1), Touch::End);
                 break;
             case 1:
                 script->AddAxis(t, static_cast<float>(draw.Between(-1, 1)));
                 break;
             default:
-                script->AddButton(t, buttons[draw.Below(buttonCount)], static_cast<engine::ScriptedInput::ButtonAction>(draw.Below(3)));
+                script->AddButton(t, buttons[draw.Below(buttonCount)],
+                                  static_cast<engine::ScriptedInput::ButtonAction>(draw.Below(3)));
         }
     }
     return script;
@@ -111,7 +119,8 @@ engine::SimulatedAdKindSettings RandomAds(Draw& draw) {
 }
 
 // Every byte the run left: printed lines, log lines and every file of its data folder.
-std::string EverythingWritten(const std::string& printed, const engine::LogCapture& log, const fs::path& folder) {
+std::string EverythingWritten(const std::string& printed, const engine::LogCapture& log,
+                              const fs::path& folder) {
     std::string all = printed;
     for (const engine::LogLine& line : log.Lines()) all += line.text + "\n";
     for (const auto& entry : fs::recursive_directory_iterator(folder))
@@ -124,7 +133,8 @@ std::string EverythingWritten(const std::string& printed, const engine::LogCaptu
 SoakResult RunSoak(uint32_t seed, const std::string& adKey, double leaveAfter) {
     Draw draw(seed);
     SoakResult result;
-    const fs::path folder = fs::temp_directory_path() / ("vorgan-soak-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+    const fs::path folder = fs::temp_directory_path() /
+                            ("vorgan-soak-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
     fs::remove_all(folder);
     engine::LogCapture log;
     std::ostringstream printed;
@@ -155,18 +165,20 @@ SoakResult RunSoak(uint32_t seed, const std::string& adKey, double leaveAfter) {
         play.levelEnd.after = static_cast<vorgan::WayOut>(draw.Below(3));
 
         engine::Ref<InvariantWatch> watch;
-        const engine::Subscription attach = session->runtime().scenes().sceneLoaded.Add([&](const std::string&) {
-            if (watch) return;
-            engine::GameObject* object = engine::GameObject::Create("InvariantWatch");
-            engine::DontDestroyOnLoad(object);
-            watch = object->AddComponent<InvariantWatch>();
-            watch->Begin(record);
-        });
+        const engine::Subscription attach =
+            session->runtime().scenes().sceneLoaded.Add([&](const std::string&) {
+                if (watch) return;
+                engine::GameObject* object = engine::GameObject::Create("InvariantWatch");
+                engine::DontDestroyOnLoad(object);
+                watch = object->AddComponent<InvariantWatch>();
+                watch->Begin(record);
+            });
         const vorgan::PlayOutcome outcome = vorgan::PlayLevel(*session, play, printed);
         printed << outcome.ToJson() << "\n";
         result.description = "seed " + std::to_string(seed) + ": level " + std::to_string(play.level) + " " +
-                             outcome.mode + (scripted ? ", scripted input" : ", autopilot") + ": " + outcome.end() +
-                             " after " + std::to_string(static_cast<int>(outcome.gameTime)) + " s of game time";
+                             outcome.mode + (scripted ? ", scripted input" : ", autopilot") + ": " +
+                             outcome.end() + " after " + std::to_string(static_cast<int>(outcome.gameTime)) +
+                             " s of game time";
         if (watch) {
             result.violations = watch->violations();
             result.frames = watch->frames();

@@ -41,7 +41,8 @@ int WriteAll(int fd, std::string_view text) {
 std::atomic<SaveObserver> saveObserver{nullptr};
 
 void Observe(SaveStep step, const fs::path& path, std::string_view text) {
-    if (const SaveObserver observer = saveObserver.load(std::memory_order_relaxed)) observer(step, path, text);
+    const SaveObserver observer = saveObserver.load(std::memory_order_relaxed);
+    if (observer) observer(step, path, text);
 }
 
 int SyncFolder(const fs::path& folder, const fs::path& path, std::string_view text) {

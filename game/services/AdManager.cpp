@@ -30,8 +30,6 @@ engine::StaticReset reset([] {
     AdManager::onRewardedVideoFinishedCallback.Clear();
 });
 
-constexpr const char* kAppKeyVariable = "VORGAN_AD_APP_KEY";
-constexpr const char* kAppKeySetting = "ad_app_key";
 constexpr size_t kAppKeyLength = 48;
 
 // How long a show request waits for its ad to load. Long enough for a slow network, short enough
@@ -55,7 +53,7 @@ bool UsableAppKey(const std::string& key) {
         engine::Debug::LogError(
             fmt::format("AdManager: no advertising application key (environment variable {} or setting {}); "
                         "advertisements are off",
-                        kAppKeyVariable, kAppKeySetting));
+                        AdManager::kAppKeyVariable, AdManager::kAppKeySetting));
         return false;
     }
     if (!WellFormed(key)) {

@@ -35,6 +35,10 @@ public:
     // Raised on the main thread when a rewarded video was watched to the end.
     static engine::Event<> onRewardedVideoFinishedCallback;
 
+    // Where the deployment's application key comes from: the environment, else the stored settings.
+    static constexpr const char* kAppKeyVariable = "VORGAN_AD_APP_KEY";
+    static constexpr const char* kAppKeySetting = "ad_app_key";
+
     static AdManager* Instance();
 
     void Awake() override;

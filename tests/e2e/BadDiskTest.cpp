@@ -40,8 +40,6 @@ RunResult RunProgram(std::vector<std::string> args, const fs::path& dataFolder) 
     return result;
 }
 
-
-
 // A small file system of its own (root only), so that a test can fill it or make it read-only.
 class SmallDisk {
 public:
@@ -53,15 +51,19 @@ public:
         if (mounted_) ::umount2(where_.c_str(), MNT_DETACH);
     }
     bool mounted() const { return mounted_; }
-    bool MakeReadOnly() { return ::mount(nullptr, where_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+    bool MakeReadOnly() {
+        return ::mount(nullptr, where_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
     // Takes every free byte.
     void Fill() const {
         std::ofstream filler(where_ / "filler", std::ios::binary);
         const std::string block(4096, 'x');
-        while (filler.write(block.data(), block.size())) {}
+        while (filler.write(block.data(), block.size())) {
+        }
         filler.close();
         std::ofstream last(where_ / "filler-tail", std::ios::binary);  // the last partial block
-        while (last.put('x')) {}
+        while (last.put('x')) {
+        }
     }
 
 private:
@@ -120,7 +122,8 @@ TEST_F(BadDiskTest, AReadOnlyFolderKeepsTheOldRecordAndTheRunSaysItDidNotSave) {
 
 TEST_F(BadDiskTest, AFullDiskKeepsTheOldRecordAndTheRunSaysItDidNotSave) {
     SmallDisk disk(folder / "disk", "size=256k");
-    if (!disk.mounted()) GTEST_SKIP() << "a full disk needs a small file system of its own, which only root can mount";
+    if (!disk.mounted())
+        GTEST_SKIP() << "a full disk needs a small file system of its own, which only root can mount";
     const fs::path data = Played(folder / "disk" / "data");
     disk.Fill();
     ExpectSavesRefused(data);
@@ -133,7 +136,8 @@ TEST_F(BadDiskTest, AnUnreadableFileIsKeptWholeAsideAndLoggedOnce) {
     const bool asNobody = ::geteuid() == 0;
     if (asNobody) {
         fs::permissions(folder.path(), fs::perms::all);
-        for (const auto& entry : fs::recursive_directory_iterator(data)) ::chown(entry.path().c_str(), kNobody, kNobody);
+        for (const auto& entry : fs::recursive_directory_iterator(data))
+            ::chown(entry.path().c_str(), kNobody, kNobody);
         ::chown(data.c_str(), kNobody, kNobody);
     }
     const pid_t child = ::fork();

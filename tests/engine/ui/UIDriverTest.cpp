@@ -155,3 +155,52 @@ TEST(UIDriverTest, ListsThePressableControlsAndTheTextsOnTopAndFindsControlsByPa
 }
 
 }  // namespace
+
+namespace {
+
+// A click at a point, as a mouse gives it: the topmost touch-catching picture there decides.
+TEST(UIDriverTest, AClickPressesTheControlOfTheTopmostPictureUnderIt) {
+    struct Case {
+        const char* label;
+        std::function<void(Screen&)> setUp;
+        Vector2 point;
+        bool pressed;
+    };
+    const Vector2 centre{960, 540};
+    const Case cases[] = {
+        {"on the button", [](Screen&) {}, centre, true},
+        {"on its caption beyond its own rectangle", [](Screen&) {}, {1100, 540}, true},
+        {"on nothing", [](Screen&) {}, {300, 300}, false},
+        {"on a badge drawn over part of it",
+         [](Screen& s) { s.Cover("Badge", 90, 0, 100, 100); },
+         {1050, 540},
+         false},
+        {"beside that badge", [](Screen& s) { s.Cover("Badge", 90, 0, 100, 100); }, {900, 540}, true},
+        {"on a control inside it",
+         [](Screen& s) { s.Cover("Lock", 0, 0, 50, 50, s.button->gameObject())->AddComponent<Button>(); },
+         centre, false},
+        {"through a cover that takes no touches",
+         [](Screen& s) { s.Cover("Glow", 0, 0, 200, 100)->GetComponent<Image>()->raycastTarget = false; },
+         centre, true},
+        {"under a window's backdrop", [](Screen& s) { s.Cover("Window", 0, 0, 1920, 1080, s.canvas); },
+         centre, false},
+        {"hidden", [](Screen& s) { s.panel->SetActive(false); }, centre, false},
+        {"in a transparent group", [](Screen& s) { s.panel->AddComponent<CanvasGroup>()->alpha = 0; }, centre,
+         false},
+        {"not interactable", [](Screen& s) { s.button->interactable = false; }, centre, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        testing_support::TestWorld world;
+        Screen screen;
+        c.setUp(screen);
+        EXPECT_EQ(UIDriver::At(c.point) == screen.button, c.pressed);
+        const bool pressedSomething = UIDriver::PressAt(c.point);
+        if (c.pressed) {
+            EXPECT_TRUE(pressedSomething);
+        }
+        EXPECT_EQ(screen.clicks, c.pressed ? 1 : 0);
+    }
+}
+
+}  // namespace
