@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/platform/Files.h"
+#include "game/core/LevelTaskType.h"
 
 namespace vorgan {
 
@@ -12,6 +13,12 @@ namespace {
 
 constexpr const char* kPalette[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd", "#8c564b",
                                     "#e377c2", "#7f7f7f", "#bcbd22", "#17becf", "#393b79", "#637939"};
+
+// One colour per task type, the same in every picture.
+const char* TypeColour(const std::string& type) {
+    const std::optional<Marnivo::LevelTaskType> known = Marnivo::LevelTaskTypeFromString(type);
+    return known ? kPalette[static_cast<size_t>(*known) % std::size(kPalette)] : "#000000";
+}
 
 const char* ModeColour(Marnivo::LevelModeEnum mode) {
     switch (mode) {
@@ -136,10 +143,9 @@ std::string TimelineSvg(const RunResult& run) {
     svg += Panel(60 + height + gap, left, width, height, "score", {{"score", &run.scoreTimeline, "#1f77b4"}},
                  seconds);
     std::vector<Series> crashes;
-    size_t colour = 0;
     for (const auto& [type, counts] : run.crashTimeline) {
         if (type == "Radiation" || counts.empty() || counts.back() <= 0) continue;  // collected, not crashed
-        crashes.push_back({type, &counts, kPalette[colour++ % std::size(kPalette)]});
+        crashes.push_back({type, &counts, TypeColour(type)});
     }
     svg += Panel(60 + 2 * (height + gap), left, width, height, "crashes per task type", crashes, seconds);
     svg += Text(left + width / 2, 50 + 3 * (height + gap) - 12, fmt::format("game time, 0 to {} s", seconds),
@@ -183,18 +189,16 @@ std::string CityMapSvg(const RunResult& run) {
                 points += fmt::format("{:.1f},{:.1f} ", left + (object.corners[2 * i] - minX) * scale,
                                       top + panel - (object.corners[2 * i + 1] - minZ) * scale);
             }
-            const size_t type =
-                static_cast<size_t>(std::find(types.begin(), types.end(), object.type) - types.begin());
             const bool standing = side == 0 || object.standingAfter;
             svg += fmt::format("<polygon points=\"{}\" fill=\"{}\" stroke=\"#333\" stroke-width=\"0.5\"/>\n",
-                               points, standing ? kPalette[type % std::size(kPalette)] : "#c8c8c8");
+                               points, standing ? TypeColour(object.type) : "#c8c8c8");
         }
     }
     for (size_t t = 0; t < types.size(); ++t) {
         const double x = margin + 110.0 * static_cast<double>(t % 8),
                      y = top + panel + 22 + 18.0 * static_cast<double>(t / 8);
         svg += fmt::format("<rect x=\"{:.1f}\" y=\"{:.1f}\" width=\"12\" height=\"12\" fill=\"{}\"/>\n", x,
-                           y - 10, kPalette[t % std::size(kPalette)]);
+                           y - 10, TypeColour(types[t]));
         svg += Text(x + 16, y, types[t]);
     }
     return svg + "</svg>\n";

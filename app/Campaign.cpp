@@ -1,8 +1,8 @@
 #include "app/Campaign.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
-#include <fmt/format.h>
 #include <map>
 #include <ostream>
 #include <set>
@@ -35,7 +35,10 @@ using LevelAndMode = std::pair<int, LevelModeEnum>;
 class CampaignRun {
 public:
     CampaignRun(const CampaignOptions& options, std::ostream& progress, bool terminal)
-        : options_(options), progress_(progress), terminal_(terminal), started_(std::chrono::steady_clock::now()) {}
+        : options_(options),
+          progress_(progress),
+          terminal_(terminal),
+          started_(std::chrono::steady_clock::now()) {}
 
     void PlayDay(GameSession& session, int day);
     bool over() const { return !report.stoppedBy.empty(); }
@@ -55,7 +58,9 @@ private:
     bool WaitForMap();
     void TallyCurrency();
     int StarsOf(int level, LevelModeEnum mode);
-    int MaxStars(int level) const { return static_cast<int>(session_->content().levels[level].tasks.size()) + 1; }
+    int MaxStars(int level) const {
+        return static_cast<int>(session_->content().levels[level].tasks.size()) + 1;
+    }
 
     void ClaimDailyGift();
     void ChangeMonster();
@@ -210,7 +215,8 @@ void CampaignRun::PlayOnScreen() {
     report.revives += outcome.revived != "no";
     report.x3Videos += outcome.levelEnd.x3;
     const LevelAndMode played{play.level, play.mode};
-    triesWithoutStar_[played] = StarsOf(play.level, play.mode) > starsBefore ? 0 : triesWithoutStar_[played] + 1;
+    triesWithoutStar_[played] =
+        StarsOf(play.level, play.mode) > starsBefore ? 0 : triesWithoutStar_[played] + 1;
     const int lastLevel = static_cast<int>(session_->content().levels.size()) - 1;
     if (play.mode == LevelModeEnum::normal) {
         report.lastLevelReached = std::max(report.lastLevelReached, play.level);
@@ -239,12 +245,14 @@ void CampaignRun::ReadRecord() {
     report.currencyHeld = held.coinCount;
     for (LevelModeEnum mode : kTimedModes) {
         int cleared = 0;
-        for (Marnivo::PersistentLevelData& level : held.levelData) cleared += *Marnivo::EnemyStarOf(level, mode);
+        for (Marnivo::PersistentLevelData& level : held.levelData)
+            cleared += *Marnivo::EnemyStarOf(level, mode);
         report.levelsCleared[Marnivo::ToString(mode)] = cleared;
     }
     const auto& monsters = session_->content().monsters;
     const int selected = held.selectedMonster;
-    report.monster = selected >= 0 && selected < static_cast<int>(monsters.size()) ? monsters[selected].name : "";
+    report.monster =
+        selected >= 0 && selected < static_cast<int>(monsters.size()) ? monsters[selected].name : "";
     report.saved = report.saved && !held.SaveFailed();
 }
 
@@ -280,8 +288,8 @@ void CampaignRun::PlayDay(GameSession& session, int day) {
 
 }  // namespace
 
-std::optional<CampaignReport> RunCampaign(const CampaignOptions& options, std::ostream& progress, bool terminal,
-                                          std::ostream& errors) {
+std::optional<CampaignReport> RunCampaign(const CampaignOptions& options, std::ostream& progress,
+                                          bool terminal, std::ostream& errors) {
     CampaignRun run(options, progress, terminal);
     auto clock = options.session.wallClock.value_or(std::chrono::system_clock::now());
     for (int day = 0; day < options.days && !run.over(); ++day) {

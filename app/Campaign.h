@@ -20,7 +20,7 @@ struct CampaignOptions {
 // currency spent on upgrades and rage. Stops when the last level is cleared in normal, the days are
 // over or no level is left to try. One progress line per level on `progress` (rewritten in place
 // when it is a terminal). Nullopt when the game could not be opened or started.
-std::optional<CampaignReport> RunCampaign(const CampaignOptions& options, std::ostream& progress, bool terminal,
-                                          std::ostream& errors);
+std::optional<CampaignReport> RunCampaign(const CampaignOptions& options, std::ostream& progress,
+                                          bool terminal, std::ostream& errors);
 
 }  // namespace vorgan

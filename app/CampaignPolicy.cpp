@@ -39,7 +39,8 @@ void ReadUpgrades(ContentReader& reader, ContentObject& fields, std::vector<std:
         if (IsMenuStep("upgrade", name))
             read.push_back(name);
         else
-            reader.Error(path, "expected firebreath, hp, hpRefill, magnet, rage, speed or timer, got \"" + name + "\"");
+            reader.Error(path, "expected firebreath, hp, hpRefill, magnet, rage, speed or timer, got \"" +
+                                   name + "\"");
     }
     upgrades = read;
 }

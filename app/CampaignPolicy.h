@@ -15,12 +15,12 @@ namespace vorgan {
 //  "rageBundle": 5, "rageReserve": 2, "changeMonster": true, "levelsPerDay": 6, "triesPerMode": 3}
 // Every key is optional; the defaults are below.
 struct CampaignPolicy {
-    RewardPolicy rewards;      // "revive", "lootboxes"
-    bool watchX3 = true;       // "x3": the video that triples a level's total
-    bool powers = true;        // fire rage and fire breath
+    RewardPolicy rewards;  // "revive", "lootboxes"
+    bool watchX3 = true;   // "x3": the video that triples a level's total
+    bool powers = true;    // fire rage and fire breath
     // Upgrade rows bought in turn, one level each round, while the currency lasts.
     std::vector<std::string> upgrades = {"hp", "speed", "rage", "firebreath", "timer", "hpRefill", "magnet"};
-    int rageBundle = 5;        // bundle bought while fewer than rageReserve charges are held; 0: none
+    int rageBundle = 5;  // bundle bought while fewer than rageReserve charges are held; 0: none
     int rageReserve = 2;
     bool changeMonster = true;  // play each monster as soon as it unlocks
     int levelsPerDay = 6;       // levels played in one launch of the game

@@ -37,17 +37,21 @@ std::string CampaignReport::Describe() const {
     std::string upgrades;
     for (const auto& [row, count] : upgradesBought) upgrades += fmt::format(" {} {},", row, count);
     if (!upgrades.empty()) upgrades.pop_back();
-    std::string text = fmt::format("campaign over ({}): {}\n", stoppedBy,
-                                   finished ? "the last level is cleared in normal" : "the last level is not cleared");
-    text += fmt::format("  levels cleared of {}:{}; last level reached in normal: {}\n", levelCount,
-                        cleared.empty() ? " none" : cleared, lastLevelReached + 1);
+    std::string text =
+        fmt::format("campaign over ({}): {}\n", stoppedBy,
+                    finished ? "the last level is cleared in normal" : "the last level is not cleared");
+    const std::string reached = lastLevelReached < 0 ? "none" : fmt::format("level {}", lastLevelReached + 1);
+    text += fmt::format("  levels cleared of {}:{}; furthest in normal: {}\n", levelCount,
+                        cleared.empty() ? " none" : cleared, reached);
     text += fmt::format("  stars: {}; levels played: {}, won: {}\n", stars, levelsPlayed, levelsWon);
-    text += fmt::format("  rads: {} earned, {} spent, {} held\n", currencyEarned, currencySpent, currencyHeld);
-    text += fmt::format("  upgrades bought:{}; rage bundles: {}; daily gifts: {}\n", upgrades.empty() ? " none" : upgrades,
-                        rageBundlesBought, dailyGifts);
+    text +=
+        fmt::format("  rads: {} earned, {} spent, {} held\n", currencyEarned, currencySpent, currencyHeld);
+    text += fmt::format("  upgrades bought:{}; rage bundles: {}; daily gifts: {}\n",
+                        upgrades.empty() ? " none" : upgrades, rageBundlesBought, dailyGifts);
     text += fmt::format("  videos: {} lootboxes opened, {} revives, {} rewards tripled; monster: {}\n",
                         lootboxesOpened, revives, x3Videos, monster);
-    text += fmt::format("  launches: {}; game time {:.0f} s, wall time {:.1f} s\n", launches, gameTime, wallTime);
+    text +=
+        fmt::format("  launches: {}; game time {:.0f} s, wall time {:.1f} s\n", launches, gameTime, wallTime);
     return text;
 }
 

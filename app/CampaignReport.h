@@ -7,11 +7,11 @@ namespace vorgan {
 
 // What a campaign did, for the designer: progress, money, launches and time.
 struct CampaignReport {
-    int levelCount = 0;                       // levels in the catalogue
+    int levelCount = 0;                        // levels in the catalogue
     std::map<std::string, int> levelsCleared;  // by mode: levels whose enemies star the record holds
-    int lastLevelReached = -1;                // highest level index played in normal; -1: none
-    bool finished = false;                    // the last level was cleared in normal
-    std::string stoppedBy;                    // "last level cleared", "days over" or "no level left to try"
+    int lastLevelReached = -1;                 // highest level index played in normal; -1: none
+    bool finished = false;                     // the last level was cleared in normal
+    std::string stoppedBy;                     // "last level cleared", "days over" or "no level left to try"
     int stars = 0;
     int levelsPlayed = 0, levelsWon = 0;
     int currencyEarned = 0, currencySpent = 0, currencyHeld = 0;

@@ -53,7 +53,8 @@ int PowerBot::StandingNear(const engine::Vector3& centre, float radius) {
 int PowerBot::StandingInFlame() const {
     std::vector<engine::GameObject*> found;
     const engine::Vector3 mouth = transform()->position() + engine::Vectors::up * kFlameHeight;
-    for (const float step : kFlameSteps) AddStanding(mouth + transform()->forward() * step, kFlameStepRadius, false, found);
+    for (const float step : kFlameSteps)
+        AddStanding(mouth + transform()->forward() * step, kFlameStepRadius, false, found);
     return static_cast<int>(found.size());
 }
 

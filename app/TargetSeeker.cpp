@@ -158,7 +158,8 @@ engine::GameObject* TargetSeeker::RageTarget() const {
     }
     std::vector<engine::GameObject*> ahead;
     for (engine::GameObject* object : all) {
-        if (std::abs(AngleTo(*transform(), object->transform()->position())) <= kAhead) ahead.push_back(object);
+        if (std::abs(AngleTo(*transform(), object->transform()->position())) <= kAhead)
+            ahead.push_back(object);
     }
     return NearestTo(transform()->position(), ahead.empty() ? all : ahead);
 }

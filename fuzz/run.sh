@@ -23,7 +23,10 @@ fuzz_one() {
     -artifact_prefix="$here/regressions/$name/" "$corpus" "$here/corpus/$name" >"$work/$name/log" 2>&1 || status=$?
   local runs
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$name/log" | tail -1)
-  printf '%-28s %12s executions  %s\n' "$name" "${runs:-?}" "$([ $status -eq 0 ] && echo ok || echo "FAILED, see $work/$name/log")"
+  local verdict="FAILED, see $work/$name/log"
+  [ $status -eq 0 ] && verdict=ok
+  [ $status -eq 72 ] && verdict="interrupted, no crash" && status=0  # libFuzzer's exit after Ctrl-C
+  printf '%-28s %12s executions  %s\n' "$name" "${runs:-?}" "$verdict"
   return $status
 }
 export -f fuzz_one

@@ -1,17 +1,14 @@
 #include "proof/SavingChild.h"
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <ostream>
 #include <random>
 #include <sstream>
 
 #include "app/GameSession.h"
 #include "app/LevelRun.h"
 #include "engine/core/Debug.h"
-#include "game/core/LevelManager.h"
 #include "game/core/PersistentDataManager.h"
 #include "game/core/Purchase.h"
 #include "proof/SaveReports.h"

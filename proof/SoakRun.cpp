@@ -158,7 +158,12 @@ SoakResult RunSoak(uint32_t seed, const std::string& adKey, double leaveAfter) {
         }
         const Marnivo::GameContent& content = session->content();
         const Marnivo::SaveRecord record = RandomRecord(draw, content);
-        engine::Files::WriteAllTextAtomic(folder / "state.json", Marnivo::WriteSaveRecord(record));
+        if (!engine::Files::WriteAllTextAtomic(folder / "state.json", Marnivo::WriteSaveRecord(record))) {
+            result.violations.push_back(
+                "the run's record could not be written beforehand (is the disk full?)");
+            fs::remove_all(folder);
+            return result;
+        }
         play.level = draw.Below(static_cast<int>(content.levels.size()));
         play.mode = static_cast<Marnivo::LevelModeEnum>(draw.Below(4));
         play.levelEnd.watchX3 = draw.Chance(0.5);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # What the bot's powers and steering are worth: levels FIRST..LAST in normal over seeds 1..SEEDS,
-# with and without powers. Prints per level the buildings crashed both ways and, per task, the share
-# of seeds that met it.  Usage: scripts/bot-figures.sh [VORGAN] [SEEDS] [LAST] [JOBS]
+# with and without powers. Prints per level the buildings crashed both ways (all, and those the
+# Buildings task counted while the countdown ran) and, per task, the share of seeds that met it.  Usage: scripts/bot-figures.sh [VORGAN] [SEEDS] [LAST] [JOBS]
 set -eu
 vorgan=${1:-build/release/app/vorgan}
 seeds=${2:-20}
@@ -24,6 +24,7 @@ out, seeds, last = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 total = {"on": 0, "off": 0}
 for level in range(last + 1):
     fallen = {"on": 0, "off": 0}
+    counted = {"on": 0, "off": 0}
     met, won = None, 0
     for seed in range(1, seeds + 1):
         for powers in ("on", "off"):
@@ -32,6 +33,7 @@ for level in range(last + 1):
                 continue
             run = json.load(open(path))
             fallen[powers] += run["buildingsFallen"]
+            counted[powers] += run["stats"]["Buildings"]
             if powers == "on":
                 met = [0] * len(run["tasksDone"]) if met is None else met
                 met = [m + d for m, d in zip(met, run["tasksDone"])]
@@ -39,6 +41,8 @@ for level in range(last + 1):
     for k in total: total[k] += fallen[k]
     tasks = ", ".join(f"{100 * m / seeds:.0f} %" for m in (met or []))
     print(f"level {level}: buildings crashed {fallen['on']} with powers, {fallen['off']} without "
-          f"({100 * (fallen['on'] / max(1, fallen['off']) - 1):+.1f} %); tasks met: {tasks}; won {won}/{seeds}")
+          f"({100 * (fallen['on'] / max(1, fallen['off']) - 1):+.1f} %), in the countdown {counted['on']} and "
+          f"{counted['off']} ({100 * (counted['on'] / max(1, counted['off']) - 1):+.1f} %); tasks met: {tasks}; "
+          f"won {won}/{seeds}")
 print(f"all: {total['on']} with powers, {total['off']} without ({100 * (total['on'] / max(1, total['off']) - 1):+.1f} %)")
 PY

@@ -47,8 +47,8 @@ void BotSeat::Follow(engine::Runtime& runtime) {
     const double now = runtime.clock().unscaledTime;
     if (endWindowSince_ < 0) {
         endWindowSince_ = now;
-        std::cout << "bot: the level's end window is open at " << now << " s; leaving it in " << kReadingSeconds
-                  << " s" << std::endl;
+        std::cout << "bot: the level's end window is open at " << now << " s; leaving it in "
+                  << kReadingSeconds << " s" << std::endl;
     }
     if (now - endWindowSince_ < kReadingSeconds) return;
     endWindowSince_ = -1;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/LevelEndBot.h"
-#include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/core/LevelModeEnum.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
 #include "app/window/GameWindow.h"
 
 #include <SDL.h>
-#include <algorithm>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -26,8 +26,8 @@ namespace vorgan {
 namespace {
 
 constexpr float kFixedFrame = 1.0f / 60.0f;
-constexpr float kLongestFrame = 0.1f;  // a stall (dragging the window) is not played as a leap
-constexpr float kFontPixels = 48;      // drawn scaled to each text's size
+constexpr float kLongestFrame = 0.1f;   // a stall (dragging the window) is not played as a leap
+constexpr float kFontPixels = 48;       // drawn scaled to each text's size
 constexpr int kInterfaceHeight = 1080;  // the height the interface is laid out for
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
@@ -69,9 +69,11 @@ struct Desktop {
 class FrontEnd {
 public:
     FrontEnd(GameSession& session, const WindowOptions& options, ImFont* font)
-        : session_(session), options_(options), painter_(font) {
-        if (options.bot) bot_ = std::make_unique<BotSeat>(options.mode);
-        else session.runtime().SetInputSource(std::make_unique<KeyboardInput>());
+        : session_(session), painter_(font) {
+        if (options.bot)
+            bot_ = std::make_unique<BotSeat>(options.mode);
+        else
+            session.runtime().SetInputSource(std::make_unique<KeyboardInput>());
     }
 
     // Advances the game by one frame of `seconds` unless paused.
@@ -92,7 +94,8 @@ public:
         if (paused_) {
             draw.AddRectFilled(ImVec2(0, 0), ImVec2(static_cast<float>(width), static_cast<float>(height)),
                                IM_COL32(0, 0, 0, 120));
-            draw.AddText(nullptr, 40, ImVec2(static_cast<float>(width) / 2 - 70, static_cast<float>(height) / 2 - 20),
+            draw.AddText(nullptr, 40,
+                         ImVec2(static_cast<float>(width) / 2 - 70, static_cast<float>(height) / 2 - 20),
                          IM_COL32_WHITE, "Paused");
         }
         ImGui::Render();
@@ -103,7 +106,8 @@ public:
     bool Handle(const SDL_Event& event, int height) {
         ImGui_ImplSDL2_ProcessEvent(&event);
         if (event.type == SDL_QUIT) return false;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) paused_ = !paused_;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
+            paused_ = !paused_;
         if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && !paused_) {
             const float scale = InterfaceScale(height);
             engine::UIDriver::PressAt({static_cast<float>(event.button.x) / scale,
@@ -116,7 +120,6 @@ public:
 
 private:
     GameSession& session_;
-    const WindowOptions& options_;
     SceneRenderer scene_;
     InterfacePainter painter_;
     ToneAudio audio_;
@@ -164,8 +167,9 @@ int RunGameWindow(const SessionOptions& sessionOptions, const WindowOptions& opt
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
-    ImFont* font = SDL_RWFromFile(kFontFile, "rb") ? ImGui::GetIO().Fonts->AddFontFromFileTTF(kFontFile, kFontPixels)
-                                                  : nullptr;
+    ImFont* font = SDL_RWFromFile(kFontFile, "rb")
+                       ? ImGui::GetIO().Fonts->AddFontFromFileTTF(kFontFile, kFontPixels)
+                       : nullptr;
     if (!font) font = ImGui::GetIO().Fonts->AddFontDefault();
     ImGui_ImplSDL2_InitForOpenGL(desktop.window, desktop.context);
     ImGui_ImplOpenGL3_Init("#version 330 core");

@@ -1,7 +1,7 @@
 #include "app/window/InterfacePainter.h"
 
-#include <algorithm>
 #include <imgui.h>
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -52,7 +52,8 @@ float GroupAlpha(const engine::GameObject& object) {
 
 bool Usable(const engine::GameObject& object) {
     const auto* control = object.GetComponentInParent<engine::Selectable>();
-    return !control || (control->interactable && engine::CanvasGroup::AllowsInteraction(*control->gameObject()));
+    return !control ||
+           (control->interactable && engine::CanvasGroup::AllowsInteraction(*control->gameObject()));
 }
 
 ImU32 Packed(const engine::Color& color, float alpha, bool usable) {
@@ -79,7 +80,8 @@ struct Painting {
             const ImVec2 high(area.xMax() * scale, windowHeight - area.yMin() * scale);
             if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
                 const ImU32 color = Packed(Tinted(image->color, image->sprite), alpha, usable);
-                draw.AddRectFilled(low, ImVec2(low.x + (high.x - low.x) * image->fillAmount(), high.y), color);
+                draw.AddRectFilled(low, ImVec2(low.x + (high.x - low.x) * image->fillAmount(), high.y),
+                                   color);
             } else if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
                 Label(*text, low, high, Packed(text->color, alpha, usable));
             }

@@ -1,7 +1,7 @@
 #include "app/window/PngFile.h"
 
-#include <cstdlib>
 #include <png.h>
+#include <cstdlib>
 
 #include "engine/core/Debug.h"
 

@@ -12,8 +12,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "game/city/BonusCollector.h"
 
 namespace vorgan {
@@ -66,13 +66,13 @@ void AddFigure(const glm::mat4& space, const engine::CapsuleCollider& capsule, c
     auto add = [&](engine::Vector3 centre, engine::Vector3 size) {
         boxes.push_back({Box(space, base + centre, size), color, emission});
     };
-    add({-0.45f * r, 0.17f * h, 0}, {0.7f * r, 0.34f * h, 0.8f * r});   // legs
+    add({-0.45f * r, 0.17f * h, 0}, {0.7f * r, 0.34f * h, 0.8f * r});  // legs
     add({0.45f * r, 0.17f * h, 0}, {0.7f * r, 0.34f * h, 0.8f * r});
-    add({0, 0.55f * h, -0.1f * r}, {2 * r, 0.42f * h, 1.5f * r});       // body
-    add({0, 0.86f * h, 0.35f * r}, {1.1f * r, 0.22f * h, 1.3f * r});    // head, thrust forward
+    add({0, 0.55f * h, -0.1f * r}, {2 * r, 0.42f * h, 1.5f * r});          // body
+    add({0, 0.86f * h, 0.35f * r}, {1.1f * r, 0.22f * h, 1.3f * r});       // head, thrust forward
     add({-1.2f * r, 0.6f * h, 0.4f * r}, {0.4f * r, 0.3f * h, 0.4f * r});  // arms
     add({1.2f * r, 0.6f * h, 0.4f * r}, {0.4f * r, 0.3f * h, 0.4f * r});
-    add({0, 0.3f * h, -1.3f * r}, {0.5f * r, 0.25f * h, 1.2f * r});     // tail
+    add({0, 0.3f * h, -1.3f * r}, {0.5f * r, 0.25f * h, 1.2f * r});  // tail
 }
 
 // The solid volume's shape as boxes in its object's space.
@@ -82,7 +82,8 @@ void AddVolume(const engine::Collider& volume, const engine::Color& color, const
     if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&volume)) {
         boxes.push_back({Box(space, box->center(), box->size()), color, emission});
     } else if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&volume)) {
-        boxes.push_back({Box(space, sphere->center(), engine::Vector3(1.6f * sphere->radius())), color, emission});
+        boxes.push_back(
+            {Box(space, sphere->center(), engine::Vector3(1.6f * sphere->radius())), color, emission});
     } else if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&volume)) {
         AddFigure(space, *capsule, color, emission, boxes);
     }
@@ -110,7 +111,8 @@ void AddRenderer(const engine::Renderer& renderer, std::vector<SceneBox>& boxes)
         const engine::Material& material = *renderer.sharedMaterials.front();
         if (material.HasColor("_Color")) color = material.GetColor("_Color");
         if (material.HasColor("_EmissionColor")) {
-            const float strength = material.HasFloat("_EmissionStrength") ? material.GetFloat("_EmissionStrength") : 1;
+            const float strength =
+                material.HasFloat("_EmissionStrength") ? material.GetFloat("_EmissionStrength") : 1;
             emission = Scaled(material.GetColor("_EmissionColor"), strength);
         }
     }
@@ -124,7 +126,8 @@ void AddRenderer(const engine::Renderer& renderer, std::vector<SceneBox>& boxes)
             low = glm::min(low, vertex);
             high = glm::max(high, vertex);
         }
-        boxes.push_back({Box(WorldMatrix(*object.transform()), (low + high) / 2.0f, high - low), color, emission});
+        boxes.push_back(
+            {Box(WorldMatrix(*object.transform()), (low + high) / 2.0f, high - low), color, emission});
     } else if (const engine::Collider* body = CoveredBody(object)) {
         AddVolume(*body, color, emission, boxes);
     } else {

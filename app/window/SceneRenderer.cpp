@@ -1,11 +1,13 @@
 #include "app/window/SceneRenderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/window/GlHeaders.h"
 
@@ -129,22 +131,26 @@ SceneRenderer::SceneRenderer() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
 
     glGenBuffers(1, &instanceBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const auto stride = static_cast<GLsizei>(sizeof(SceneBox));
     for (GLuint column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(2 + column);
-        glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(SceneBox, model) + column * sizeof(glm::vec4)));
+        glVertexAttribPointer(
+            2 + column, 4, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<void*>(offsetof(SceneBox, model) + column * sizeof(glm::vec4)));
         glVertexAttribDivisor(2 + column, 1);
     }
     glEnableVertexAttribArray(6);
-    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SceneBox, color)));
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SceneBox, color)));
     glVertexAttribDivisor(6, 1);
     glEnableVertexAttribArray(7);
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SceneBox, emission)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SceneBox, emission)));
     glVertexAttribDivisor(7, 1);
     glBindVertexArray(0);
 }
@@ -164,26 +170,39 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
     if (!frame.hasCamera || frame.boxes.empty() || width <= 0 || height <= 0) return;
 
     glEnable(GL_DEPTH_TEST);
+    // Boxes are closed, so their far sides need no drawing; the world is left-handed, so the faces
+    // that look at the camera wind clockwise on the screen.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(frame.fieldOfView), aspect, kNear, kFar);
     const glm::mat4 viewProjection = projection * glm::inverse(frame.cameraWorld);
 
     glUseProgram(program_);
-    glUniformMatrix4fv(glGetUniformLocation(program_, "viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(glGetUniformLocation(program_, "viewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
     glUniform3fv(glGetUniformLocation(program_, "eye"), 1, glm::value_ptr(glm::vec3(frame.cameraWorld[3])));
-    glUniform3fv(glGetUniformLocation(program_, "towardsSun"), 1, glm::value_ptr(TowardsSun(frame.lightDirection)));
+    glUniform3fv(glGetUniformLocation(program_, "towardsSun"), 1,
+                 glm::value_ptr(TowardsSun(frame.lightDirection)));
     glUniform3fv(glGetUniformLocation(program_, "sunColor"), 1, glm::value_ptr(Rgb(frame.lightColor)));
     glUniform3fv(glGetUniformLocation(program_, "ambient"), 1, glm::value_ptr(Rgb(frame.ambient)));
     glUniform3fv(glGetUniformLocation(program_, "fogColor"), 1, glm::value_ptr(Rgb(frame.fogColor)));
     glUniform1f(glGetUniformLocation(program_, "fogDensity"), frame.fog ? kFogDensity : 0.0f);
 
+    // Nearest first, so the software renderer's depth test skips most of what lies behind.
+    const glm::vec3 eye(frame.cameraWorld[3]);
+    std::vector<SceneBox> boxes = frame.boxes;
+    std::sort(boxes.begin(), boxes.end(), [&eye](const SceneBox& a, const SceneBox& b) {
+        return glm::length(glm::vec3(a.model[3]) - eye) < glm::length(glm::vec3(b.model[3]) - eye);
+    });
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.boxes.size() * sizeof(SceneBox)), frame.boxes.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(boxes.size() * sizeof(SceneBox)), boxes.data(),
                  GL_STREAM_DRAW);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 36, static_cast<GLsizei>(frame.boxes.size()));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 36, static_cast<GLsizei>(boxes.size()));
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
 }
 
 }  // namespace vorgan

@@ -29,10 +29,12 @@ struct ShortCampaign : testing_support::ContentFolder {
             }
         });
         // The city and the lootbox drops of the levels left out go with them.
-        for (const auto& [file, key] : {std::pair{"city.json", "levels"}, std::pair{"lootboxes.json", "dropPlaces"}}) {
+        for (const auto& [file, key] :
+             {std::pair{"city.json", "levels"}, std::pair{"lootboxes.json", "dropPlaces"}}) {
             Edit(file, [key = key](Json& json) {
-                for (const char* name : {"MarketSquare", "Docklands", "Suburbs", "TrainYard", "Refinery", "Downtown",
-                                         "PumpkinFair", "Airfield", "PowerPlant", "Skyline", "Shipyard"})
+                for (const char* name :
+                     {"MarketSquare", "Docklands", "Suburbs", "TrainYard", "Refinery", "Downtown",
+                      "PumpkinFair", "Airfield", "PowerPlant", "Skyline", "Shipyard"})
                     json[key].erase(name);
             });
         }
@@ -45,8 +47,9 @@ class CampaignTest : public ::testing::Test {
 protected:
     testing_support::ProgramRun Campaign(std::vector<std::string> args) {
         args.insert(args.begin(), "campaign");
-        for (const std::string& arg : {std::string("--content"), content.path().string(), std::string("--data-dir"),
-                                       folder.path().string(), std::string("--quiet")}) {
+        for (const std::string& arg :
+             {std::string("--content"), content.path().string(), std::string("--data-dir"),
+              folder.path().string(), std::string("--quiet")}) {
             args.push_back(arg);
         }
         return RunVorgan(args);
@@ -68,7 +71,8 @@ TEST_F(CampaignTest, AFreshInstallPlaysThroughToTheLastLevelAndReportsWhatItDid)
     std::ofstream(folder.path() / "settings.json")
         << R"({"ad_app_key":"3f9a0c7d1e5b8a2f6c4d0e9b7a1f3c5d8e2a6b0c4f7d9e1a"})";
     const std::string policy = WritePolicy(R"({"levelsPerDay": 2, "upgrades": ["hp", "speed"]})");
-    const auto run = Campaign({"--policy", policy, "--days", "5", "--report", (folder.path() / "report.json").string()});
+    const auto run =
+        Campaign({"--policy", policy, "--days", "5", "--report", (folder.path() / "report.json").string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("day 1  level 1 Harbor normal: won"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("campaign over (last level cleared)"), std::string::npos) << run.out;
@@ -81,7 +85,7 @@ TEST_F(CampaignTest, AFreshInstallPlaysThroughToTheLastLevelAndReportsWhatItDid)
     EXPECT_EQ(report["levelsCleared"], (Json{{"hard1", 0}, {"hard2", 0}, {"normal", 3}}));
     EXPECT_GE(int(report["levelsPlayed"]), 3);
     EXPECT_EQ(int(report["launches"]), int(record["timesLaunched"]) + 1);  // the first found no save file
-    EXPECT_GE(int(report["launches"]), 2);  // two levels a day
+    EXPECT_GE(int(report["launches"]), 2);                                 // two levels a day
     EXPECT_GE(int(report["dailyGifts"]), 1);
     EXPECT_GT(int(report["x3Videos"]), 0);
     EXPECT_GT(double(report["gameTime"]), 3 * 20.0);
@@ -92,7 +96,8 @@ TEST_F(CampaignTest, AFreshInstallPlaysThroughToTheLastLevelAndReportsWhatItDid)
     // The money adds up with the record, and what was bought is there.
     const Json& currency = report["currency"];
     EXPECT_EQ(currency["held"], record["coinCount"]);
-    EXPECT_EQ(int(currency["earned"]) - int(currency["spent"]), int(record["coinCount"]));  // a fresh record holds none
+    EXPECT_EQ(int(currency["earned"]) - int(currency["spent"]),
+              int(record["coinCount"]));  // a fresh record holds none
     int bought = 0;
     for (const auto& row : report["upgradesBought"].items()) bought += int(row.value());
     EXPECT_EQ(bought, int(record["vorganStats"]["hpLevel"]) + int(record["vorganStats"]["speedLevel"]));
@@ -122,7 +127,7 @@ TEST_F(CampaignTest, ALaterCampaignGoesOnFromTheDataFolderAsItIs) {
     const Json report = Report();
     EXPECT_EQ(report["levelsPlayed"], 1);
     EXPECT_EQ(report["lastLevelReached"], 1);  // the map's next level, not the first again
-    EXPECT_EQ(Record()["timesLaunched"], 1);  // the second launch found the first one's save file
+    EXPECT_EQ(Record()["timesLaunched"], 1);   // the second launch found the first one's save file
     EXPECT_TRUE(Record()["levelData"][1]["enemyStarEarned"]);
 }
 

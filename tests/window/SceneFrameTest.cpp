@@ -67,9 +67,12 @@ TEST(SceneFrameTest, OnlyWhatIsShownIsDrawnAndEachThingOnce) {
     };
     const MaterialPtr paint = Paint({1, 1, 1, 1});
     const Case cases[] = {
-        {"a stage switched off", [&](GameObject& scene) { Dressed("Stage", paint, &scene)->SetActive(false); }, 0},
+        {"a stage switched off",
+         [&](GameObject& scene) { Dressed("Stage", paint, &scene)->SetActive(false); }, 0},
         {"a renderer switched off",
-         [&](GameObject& scene) { Dressed("Stage", paint, &scene)->GetComponent<MeshRenderer>()->enabled = false; },
+         [&](GameObject& scene) {
+             Dressed("Stage", paint, &scene)->GetComponent<MeshRenderer>()->enabled = false;
+         },
          0},
         {"a solid box its child dresses shows as the dress",
          [&](GameObject& scene) {
@@ -93,7 +96,8 @@ TEST(SceneFrameTest, OnlyWhatIsShownIsDrawnAndEachThingOnce) {
         {"a skin with no mesh covers its body's capsule as a figure",
          [&](GameObject& scene) {
              scene.AddComponent<CapsuleCollider>();
-             GameObject::Create("Body", &scene)->AddComponent<SkinnedMeshRenderer>()->sharedMaterials = {paint};
+             GameObject::Create("Body", &scene)->AddComponent<SkinnedMeshRenderer>()->sharedMaterials = {
+                 paint};
          },
          7},
     };

@@ -11,6 +11,7 @@ if ! command -v xvfb-run >/dev/null; then
   echo "SKIP: xvfb-run is not installed (scripts/bootstrap installs it)"
   exit 77
 fi
+# SDL and Mesa keep a few allocations of their own to the end of the process: no leak check.
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:${ASAN_OPTIONS:-}
 export VORGAN_AD_APP_KEY=${VORGAN_AD_APP_KEY:-0123456789abcdef0123456789abcdef0123456789abcdef}
 rm -rf "$out" && mkdir -p "$out"
