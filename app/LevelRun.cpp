@@ -217,8 +217,16 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
     auto* autopilot = player ? player->GetComponent<Marnivo::PlayerAIControl>() : nullptr;
     if (autopilot && autopilot->enabled()) player->AddComponent<TargetSeeker>();
     Marnivo::PersistentDataManager* record = Marnivo::PersistentDataManager::Instance();
-    const int rageAtStart = record ? record->rageCount : 0;
-    const int firebreathAtStart = record ? record->firebreathCount : 0;
+    // Charges used, counted as they go: bonuses, boxes, videos and the shop add to the same counts.
+    int rageBefore = record ? record->rageCount : 0;
+    int firebreathBefore = record ? record->firebreathCount : 0;
+    auto countChargesUsed = [&] {
+        if (!record) return;
+        outcome.rageUsed += std::max(0, rageBefore - record->rageCount);
+        outcome.firebreathUsed += std::max(0, firebreathBefore - record->firebreathCount);
+        rageBefore = record->rageCount;
+        firebreathBefore = record->firebreathCount;
+    };
     const int utilitiesAtStart = static_cast<int>(engine::FindObjectsOfType<Marnivo::UtilityController>(true).size());
     const auto endWindows = EndWindows();
     CitySurvey survey;
@@ -278,6 +286,7 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
     while (true) {
         runtime.Tick();
         if (options.afterFrame) options.afterFrame();
+        countChargesUsed();
         outcome.gameTime = runtime.clock().time - start;
         if (monster) {
             outcome.damageTaken += std::max(0.0f, lastHealth - monster->hp());
@@ -323,10 +332,6 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
 
     if (frameEnd) frameEnd->atFrameEnd = nullptr;  // it holds this function's locals
     if (monster) readLevel();  // still in the level
-    if (record) {
-        outcome.rageUsed = rageAtStart + outcome.bonuses["Rage"].collected - record->rageCount;
-        outcome.firebreathUsed = firebreathAtStart + outcome.bonuses["Firebreath"].collected - record->firebreathCount;
-    }
     // Last, once the level's figures are read: a way out starts another level.
     if (const engine::Ref<Marnivo::UIIngameEnd> window = OpenEndWindow(endWindows))
         outcome.levelEnd = LeaveLevel(runtime, window, options.levelEnd, options.mode, out);
