@@ -19,6 +19,7 @@
 #include "game/core/PersistentDataManager.h"
 #include "game/ui/hud/UIInfoLabel.h"
 #include "game/ui/hud/UIMessage.h"
+#include "game/ui/windows/UIUpgradeScreen.h"
 #include "game/ui/windows/UIWindowNoCoins.h"
 #include "game/ui/windows/UIWindowPlay.h"
 
@@ -29,6 +30,7 @@ namespace {
 using Failure = std::optional<std::string>;  // why a step cannot be done; nullopt: done
 
 constexpr double kMaxSceneChangeSeconds = 60;  // real time a scene change may take
+constexpr int kMaxUpgradePages = 7;          // one row a page at the most
 constexpr int kSettleFrames = 2;               // after a press: the screens it opened start
 
 const std::map<std::string, std::string> kModeButtons = {
@@ -226,8 +228,15 @@ Failure MenuRun::BuyFreePlay(const std::string& argument) {
 }
 
 Failure MenuRun::Upgrade(const std::string& name) {
-    if (Failure failed = Press("Map/UpgradeButton")) return failed;
-    if (Failure failed = Press(kUpgradeRows.at(name) + "/BuyButton")) return failed;
+    if (!engine::FindObjectOfType<Marnivo::UIUpgradeScreen>()) {
+        if (Failure failed = Press("Map/UpgradeButton")) return failed;
+    }
+    // Rows past the first page come into view with the arrow, as a finger would page to them.
+    const std::string buy = kUpgradeRows.at(name) + "/BuyButton";
+    Failure failed = Press(buy);
+    for (int page = 0; failed && page < kMaxUpgradePages && !Press("WindowUpgrade/ArrowRight"); ++page)
+        failed = Press(buy);
+    if (failed) return failed;
     return UnlessShortOfCurrency("the " + name + " upgrade");
 }
 

@@ -112,6 +112,19 @@ TEST_F(MenuCommandTest, AnUpgradeBoughtOnTheMapShowsInTheNextLevelAndItsSummary)
     EXPECT_NE(upgraded.out.find("left by map"), std::string::npos);
 }
 
+TEST_F(MenuCommandTest, RowsPastTheFirstPageAreBoughtAndTheOpenWindowServesTheNextStep) {
+    ASSERT_EQ(Menu({}).exitCode, 0);
+    std::string record = Saved();
+    const std::string fresh = "\"coinCount\":0,";
+    ASSERT_NE(record.find(fresh), std::string::npos);
+    folder.Write("state.json", record.replace(record.find(fresh), fresh.size(), "\"coinCount\":5000,"));
+
+    const ProgramRun bought = Menu({"back", "upgrade", "firebreath", "upgrade", "firebreath", "upgrade", "hp"});
+    ASSERT_EQ(bought.exitCode, 0) << bought.err;
+    EXPECT_NE(Saved().find("\"firebreathLevel\":2,"), std::string::npos) << Saved();
+    EXPECT_NE(Saved().find("\"hpLevel\":1,"), std::string::npos) << Saved();
+}
+
 TEST_F(MenuCommandTest, WrongStepsAreRefusedBeforeAnythingRuns) {
     const struct {
         std::vector<std::string> steps;
