@@ -6,7 +6,7 @@ ARGS ?=
 # A deployment sets its own in the environment.
 DEV_AD_APP_KEY := 0123456789abcdef0123456789abcdef0123456789abcdef
 
-.PHONY: run test bench bootstrap release asan tsan format crashtest fuzz soak
+.PHONY: run test bench bootstrap release asan tsan clang format format-check crashtest fuzz soak
 
 bootstrap:
 	@scripts/bootstrap
@@ -29,11 +29,16 @@ tsan: bootstrap
 	cmake --preset tsan >/dev/null
 	cmake --build --preset tsan
 
+# The sources must also build with clang, warnings as errors.
+clang: bootstrap
+	cmake --preset clang >/dev/null
+	cmake --build --preset clang
+
 # Every test under AddressSanitizer and UndefinedBehaviorSanitizer, then again under ThreadSanitizer
-# (the ad network calls back from its own thread).
-test: asan tsan
+# (the ad network calls back from its own thread); the cluster test once is enough.
+test: asan tsan clang
 	ctest --preset asan
-	ctest --preset tsan
+	ctest --preset tsan --label-exclude slurm
 
 bench: bootstrap
 	cmake --preset bench >/dev/null
@@ -60,5 +65,10 @@ soak: bootstrap
 	cmake --build --preset proof
 	./build/proof/proof/soak --runs $(RUNS) --jobs 4
 
+SOURCES = find engine game content app tests bench proof fuzz -name '*.h' -o -name '*.cpp'
+
 format:
-	find engine game content app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	$(SOURCES) | xargs clang-format -i
+
+format-check: bootstrap
+	$(SOURCES) | xargs clang-format --dry-run --Werror

@@ -294,7 +294,7 @@ TEST_F(PlayerColliderScriptTest, FootstepsPlayTheSoundOfTheirFoot) {
     const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {3, 1}};  // foot, sound
     int before[2] = {scene.Played("Monster_Footstep0"), scene.Played("Monster_Footstep1")};
     for (auto [foot, sound] : cases) {
-        monster->OnAnimationEvent({.normalizedTime = 0.25f, .functionName = "PlayFootstepSound", .intParameter = foot});
+        monster->OnAnimationEvent({0.25f, "PlayFootstepSound", foot, 0, ""});
         const int now = scene.Played("Monster_Footstep" + std::to_string(sound));
         EXPECT_EQ(now, before[sound] + 1) << foot;
         before[sound] = now;
