@@ -20,44 +20,12 @@ namespace Marnivo {
 
 namespace {
 
-engine::Text* Label(const char* name, engine::GameObject* parent, const char* text = "") {
-    auto* label = UiObject(name, parent)->AddComponent<engine::Text>();
-    label->text = text;
-    return label;
-}
-
-engine::GameObject* Picture(const char* name, engine::GameObject* parent, const char* sprite) {
-    engine::GameObject* object = UiObject(name, parent);
-    object->AddComponent<engine::Image>()->sprite =
-        std::make_shared<const engine::Sprite>(engine::Sprite{sprite});
-    return object;
-}
-
-// A button with its caption; a click plays the click sound, then does what the button is for.
-engine::Button* WindowButton(const char* name, engine::GameObject* parent, const char* caption,
-                             engine::Ref<UIBaseWindow> window, std::function<void()> action) {
-    engine::GameObject* object = UiObject(name, parent);
-    auto* button = object->AddComponent<engine::Button>();
-    Label("Text", object, caption);
-    button->onClick.Bind([window, action = std::move(action)] {
-        if (!window) return;
-        window->OnClick();
-        action();
-    });
-    return button;
-}
-
-template <class Window>
-Window* HiddenWindow(const char* name, engine::GameObject* canvas) {
-    engine::GameObject* object = UiObject(name, canvas);
-    object->SetActive(false);
-    return object->AddComponent<Window>();
-}
-
 // Both frames stand in the scene; opening the window hides the one that does not apply.
 void Frames(UIIngameEnd* window) {
-    window->frameWin = Picture("FrameWin", window->gameObject(), "FrameWin");
-    window->frameLose = Picture("FrameLose", window->gameObject(), "FrameLose");
+    window->frameWin = UiImage("FrameWin", window->gameObject(), "FrameWin");
+    window->frameLose = UiImage("FrameLose", window->gameObject(), "FrameLose");
+    StretchUi(window->frameWin.get());
+    StretchUi(window->frameLose.get());
 }
 
 // The ways out every end window offers; the pause window also goes back to the game.
@@ -65,9 +33,14 @@ template <class Window>
 void WaysOut(Window* window, bool withNextLevel) {
     engine::GameObject* object = window->gameObject();
     const engine::Ref<Window> ref(window);
-    if (withNextLevel) WindowButton("ButtonNext", object, "Next level", ref, [ref] { ref->OnContinue(); });
-    WindowButton("ButtonRestart", object, "Restart", ref, [ref] { ref->LevelRestart(); });
-    WindowButton("ButtonMap", object, "Map", ref, [ref] { ref->LevelEnd(); });
+    if (withNextLevel) {
+        PlaceUi(UiWindowButton("ButtonNext", object, "Next level", ref, [ref] { ref->OnContinue(); })->gameObject(),
+                400, -400, 300, 100);
+    }
+    PlaceUi(UiWindowButton("ButtonRestart", object, "Restart", ref, [ref] { ref->LevelRestart(); })->gameObject(),
+            0, -400, 300, 100);
+    PlaceUi(UiWindowButton("ButtonMap", object, "Map", ref, [ref] { ref->LevelEnd(); })->gameObject(), -400,
+            -400, 300, 100);
 }
 
 // One summary row: the task's icon, its line and income, and whether it was met and starred.
@@ -76,38 +49,51 @@ engine::Prefab TaskStatRow() {
         root.AddComponent<engine::RectTransform>();
         auto* row = root.AddComponent<UITaskStatWidget>();
         row->imgTask = UiObject("Icon", &root)->AddComponent<engine::Image>();
-        row->taskText = Label("TaskText", &root);
-        row->incomeText = Label("IncomeText", &root);
-        row->doneImage = Picture("Done", &root, "IcoTaskDone");
-        row->failedImage = Picture("Failed", &root, "IcoTaskFailed");
-        row->starImage = Picture("Star", &root, "IcoTaskStar");
+        row->taskText = UiText("TaskText", &root);
+        row->incomeText = UiText("IncomeText", &root);
+        row->doneImage = UiImage("Done", &root, "IcoTaskDone");
+        row->failedImage = UiImage("Failed", &root, "IcoTaskFailed");
+        row->starImage = UiImage("Star", &root, "IcoTaskStar");
     });
 }
 
 UIIngameWin* ResultWindow(engine::GameObject* canvas, UILevelTaskText* taskDisplay) {
-    auto* window = HiddenWindow<UIIngameWin>("WindowWin", canvas);
+    auto* window = UiWindow<UIIngameWin>("WindowWin", canvas);
     engine::GameObject* object = window->gameObject();
     const engine::Ref<UIIngameWin> ref(window);
     Frames(window);
-    window->labelText = Label("Label", object, "Level over");
+    window->labelText = UiText("Label", object, "Level over");
+    PlaceUi(window->labelText->gameObject(), 0, 420, 800, 80);
     window->widgetTemplate = TaskStatRow();
     window->tasksContainer = UiObject("Tasks", object);
+    PlaceUi(window->tasksContainer.get(), 0, 120, 1000, 420);
     window->_uILevelTaskText = taskDisplay;
-    window->bonusText = Label("BonusText", object);
-    window->radCollectedText = Label("RadCollectedText", object);
-    window->totalText = Label("TotalText", object);
-    window->totalX2Text = Label("TotalX3", object, "X3")->gameObject();
+    window->bonusText = UiText("BonusText", object);
+    PlaceUi(window->bonusText->gameObject(), -350, -160, 320, 60);
+    window->radCollectedText = UiText("RadCollectedText", object);
+    PlaceUi(window->radCollectedText->gameObject(), 0, -160, 320, 60);
+    window->totalText = UiText("TotalText", object);
+    PlaceUi(window->totalText->gameObject(), 350, -160, 320, 60);
+    window->totalX2Text = UiText("TotalX3", object, "X3")->gameObject();
+    PlaceUi(window->totalX2Text.get(), 350, -230, 320, 60);
     window->x2Multiplier = UiObject("X3Multiplier", object);
-    Label("Text", window->x2Multiplier.get());
-    window->x2Button = WindowButton("ButtonX3", object, "", ref, [ref] { ref->OnRewardedWatchClick(); });
+    PlaceUi(window->x2Multiplier.get(), 650, -230, 160, 60);
+    UiText("Text", window->x2Multiplier.get());
+    window->x2Button = UiWindowButton("ButtonX3", object, "", ref, [ref] { ref->OnRewardedWatchClick(); });
+    PlaceUi(window->x2Button->gameObject(), 750, -400, 240, 100);
     window->x2Button->gameObject()->SetActive(false);  // shown by the summary
     WaysOut(window, true);
 
     engine::GameObject* rateUs = UiObject("WindowRateUs", object);
+    StretchUi(rateUs);
+    UiBackdrop(rateUs);
     rateUs->SetActive(false);
-    Label("Question", rateUs, "Enjoying the game? Rate it!");
-    WindowButton("ButtonRate", rateUs, "Rate", ref, [ref] { ref->OnClickRateUs(); });
-    WindowButton("ButtonNoThanks", rateUs, "No thanks", ref, [ref] { ref->OnClickNoThanks(); });
+    PlaceUi(UiText("Question", rateUs, "Enjoying the game? Rate it!")->gameObject(), 0, 120, 900, 80);
+    PlaceUi(UiWindowButton("ButtonRate", rateUs, "Rate", ref, [ref] { ref->OnClickRateUs(); })->gameObject(), -200,
+            -60, 300, 100);
+    PlaceUi(UiWindowButton("ButtonNoThanks", rateUs, "No thanks", ref, [ref] { ref->OnClickNoThanks(); })
+                ->gameObject(),
+            200, -60, 300, 100);
     window->windowRateUS = rateUs;
     return window;
 }
@@ -119,17 +105,23 @@ LevelEndWindows BuildEndWindows(engine::GameObject* canvas, engine::GameObject* 
     LevelEndWindows windows;
     windows.result = ResultWindow(canvas, taskDisplay);
 
-    windows.lose = HiddenWindow<UIIngameLose>("WindowLose", canvas);
+    windows.lose = UiWindow<UIIngameLose>("WindowLose", canvas);
     Frames(windows.lose);
-    windows.lose->labelText = Label("Label", windows.lose->gameObject(), "Level lost");
+    windows.lose->labelText = UiText("Label", windows.lose->gameObject(), "Level lost");
+    PlaceUi(windows.lose->labelText->gameObject(), 0, 420, 800, 80);
     WaysOut(windows.lose, false);
 
-    windows.pause = HiddenWindow<UIIngamePause>("WindowPause", canvas);
+    windows.pause = UiWindow<UIIngamePause>("WindowPause", canvas);
     const engine::Ref<UIIngamePause> pause(windows.pause);
-    windows.pause->labelText = Label("Label", windows.pause->gameObject(), "Pause");
-    WindowButton("ButtonResume", windows.pause->gameObject(), "Resume", pause, [pause] { pause->Hide(); });
+    UiBackdrop(windows.pause->gameObject());
+    windows.pause->labelText = UiText("Label", windows.pause->gameObject(), "Pause");
+    PlaceUi(windows.pause->labelText->gameObject(), 0, 420, 800, 80);
+    PlaceUi(UiWindowButton("ButtonResume", windows.pause->gameObject(), "Resume", pause, [pause] { pause->Hide(); })
+                ->gameObject(),
+            0, -250, 300, 100);
     WaysOut(windows.pause, false);
-    WindowButton("PauseButton", hud, "", pause, [pause] { pause->Show(); });
+    PlaceUi(UiWindowButton("PauseButton", hud, "II", pause, [pause] { pause->Show(); })->gameObject(), 880, 380,
+            100, 80);
     return windows;
 }
 

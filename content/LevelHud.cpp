@@ -36,43 +36,44 @@ engine::AnimatorControllerPtr OneShotStates(const char* name, std::initializer_l
     return controller;
 }
 
-engine::Text* Label(const char* name, engine::GameObject* parent, const char* text = "") {
-    auto* label = UiObject(name, parent)->AddComponent<engine::Text>();
-    label->text = text;
-    return label;
+// A button's own picture, which takes the touches.
+void Face(engine::GameObject* button, const char* sprite) {
+    button->AddComponent<engine::Image>()->sprite = std::make_shared<const engine::Sprite>(engine::Sprite{sprite});
 }
 
 // A power button: its charges in a "Count" label under its first child, and a blink when one comes.
-engine::Button* PowerButton(const char* name, engine::GameObject* parent) {
+engine::Button* PowerButton(const char* name, engine::GameObject* parent, const char* caption, float x) {
     engine::GameObject* object = UiObject(name, parent);
+    PlaceUi(object, x, -380, 180, 180);
+    Face(object, name);
     auto* button = object->AddComponent<engine::Button>();
     object->AddComponent<engine::Animator>()->SetController(OneShotStates("PowerButton", {"RageAdd_Blink"}));
-    Label("Count", UiObject("Badge", object), "+");
+    engine::GameObject* badge = UiObject("Badge", object);  // first: the monster finds its count there
+    PlaceUi(badge, 70, 70, 60, 60);
+    UiText("Count", badge, "+");
+    UiText("Caption", object, caption);
     return button;
 }
 
 // A steering button inside its frame, which the swipe scheme hides.
-engine::GameObject* SteeringButton(const char* name, engine::GameObject* parent) {
+engine::GameObject* SteeringButton(const char* name, engine::GameObject* parent, const char* caption, float x) {
     engine::GameObject* frame = UiObject((std::string(name) + "Frame").c_str(), parent);
+    PlaceUi(frame, x, -380, 200, 200);
     engine::GameObject* object = UiObject(name, frame);
+    StretchUi(object);
+    Face(object, name);
+    UiText("Caption", object, caption);
     object->AddComponent<engine::Button>();
     object->AddComponent<engine::Animator>()->SetController(OneShotStates("SteeringButton", {"ControlButton_Hide"}));
     return object;
 }
 
-template <class Window>
-Window* HiddenWindow(const char* name, engine::GameObject* canvas) {
-    engine::GameObject* object = UiObject(name, canvas);
-    object->SetActive(false);
-    return object->AddComponent<Window>();
-}
-
 // The shop with the currency it spends, and over it the window that says the currency is short.
 UIIngameShop* Shop(engine::GameObject* canvas) {
-    auto* shop = HiddenWindow<UIIngameShop>("WindowShop", canvas);
+    auto* shop = UiWindow<UIIngameShop>("WindowShop", canvas);
     StretchUi(shop->gameObject());
     BuildShopWindow(*shop);
-    shop->coinsText = Label("CoinsText", shop->gameObject(), "0");
+    shop->coinsText = UiText("CoinsText", shop->gameObject(), "0");
     PlaceUi(shop->coinsText->gameObject(), -700, 470, 240, 60);
     BuildNoCoinsWindow(canvas, *shop);
     return shop;
@@ -82,27 +83,39 @@ UIIngameShop* Shop(engine::GameObject* canvas) {
 
 UIIngameController* BuildLevelHud(engine::GameObject* canvas, engine::GameObject* safeArea) {
     engine::GameObject* hudObject = UiObject("HUD", safeArea);
+    StretchUi(hudObject);
     auto* hud = hudObject->AddComponent<UIIngameController>();
-    hud->rageButton = PowerButton("RageButton", hudObject);
-    hud->fireBreathButton = PowerButton("FireBreathButton", hudObject);
-    hud->coinsText = Label("TextRadiationCounter", hudObject, "0");
-    hud->scoreText = Label("GameScoreText", hudObject, "Score: 0");
+    hud->rageButton = PowerButton("RageButton", hudObject, "Rage", 780);
+    hud->fireBreathButton = PowerButton("FireBreathButton", hudObject, "Fire", 560);
+    hud->coinsText = UiText("TextRadiationCounter", hudObject, "0");
+    PlaceUi(hud->coinsText->gameObject(), -780, 470, 300, 60);
+    hud->scoreText = UiText("GameScoreText", hudObject, "Score: 0");
+    PlaceUi(hud->scoreText->gameObject(), -780, 400, 300, 60);
     hud->hpBar = UiObject("HpBar", hudObject)->AddComponent<engine::Image>();
-    hud->hpText = Label("HpText", hudObject);
-    hud->fpsCounter = Label("FramerateCounter", hudObject)->gameObject();
-    hud->leftButton = SteeringButton("LeftButton", hudObject);
-    hud->rightButton = SteeringButton("RightButton", hudObject);
-    UiObject("ControlsTutor", hudObject)->AddComponent<UIControlsTutor>();  // the first play's steering hint
-    hud->lootboxButton = UiObject("LootboxButton", hudObject)->AddComponent<engine::Button>();
+    PlaceUi(hud->hpBar->gameObject(), 560, 470, 400, 40);
+    hud->hpText = UiText("HpText", hudObject);
+    PlaceUi(hud->hpText->gameObject(), 560, 470, 400, 40);
+    hud->fpsCounter = UiText("FramerateCounter", hudObject)->gameObject();
+    PlaceUi(hud->fpsCounter.get(), -860, -510, 160, 40);
+    hud->leftButton = SteeringButton("LeftButton", hudObject, "<", -780);
+    hud->rightButton = SteeringButton("RightButton", hudObject, ">", -540);
+    engine::GameObject* tutor = UiObject("ControlsTutor", hudObject);  // the first play's steering hint
+    PlaceUi(tutor, -660, -200, 480, 80);
+    UiText("Hint", tutor, "Swipe or hold the arrows to steer");
+    tutor->AddComponent<UIControlsTutor>();
+    hud->lootboxButton = UiButton("LootboxButton", hudObject, "Open the chest");
+    PlaceUi(hud->lootboxButton->gameObject(), 800, 200, 220, 140);
 
     hud->uiShop = Shop(canvas);
-    auto* toast = HiddenWindow<UIToastLabel>("WindowCollect", canvas);
-    toast->toastText = Label("ToastText", toast->gameObject());
+    auto* toast = UiWindow<UIToastLabel>("WindowCollect", canvas);
+    toast->toastText = UiText("ToastText", toast->gameObject());
+    PlaceUi(toast->toastText->gameObject(), 0, 250, 800, 80);
     toast->rageImage = UiObject("RageImage", toast->gameObject())->AddComponent<engine::Image>();
     toast->firebreathImage = UiObject("FirebreathImage", toast->gameObject())->AddComponent<engine::Image>();
     hud->windowCollect = toast;
-    auto* info = HiddenWindow<UIInfoLabel>("WindowInfo", canvas);
-    info->infoText = Label("InfoText", info->gameObject());
+    auto* info = UiWindow<UIInfoLabel>("WindowInfo", canvas);
+    info->infoText = UiText("InfoText", info->gameObject());
+    PlaceUi(info->infoText->gameObject(), 0, 150, 1000, 80);
     hud->windowInfo = info;
     hud->uiShop->windowInfo = info;
     BuildRewardWindows(hud, canvas);
@@ -171,10 +184,14 @@ engine::AnimatorControllerPtr TaskLineAnimations() {
 
 BuildingsCounterWidget* TaskCounter(int slot, engine::GameObject* parent) {
     engine::GameObject* object = UiObject(("Counter" + std::to_string(slot)).c_str(), parent);
+    PlaceUi(object, -260.0f + 130.0f * static_cast<float>(slot), 0, 120, 70);
     auto* counter = object->AddComponent<BuildingsCounterWidget>();
     counter->imgTask = UiObject("Icon", object)->AddComponent<engine::Image>();
-    counter->raizedCounter = Label("Count", object, "0/0");
+    PlaceUi(counter->imgTask->gameObject(), -35, 0, 50, 50);
+    counter->raizedCounter = UiText("Count", object, "0/0");
+    PlaceUi(counter->raizedCounter->gameObject(), 25, 0, 70, 40);
     counter->imgStar = UiObject("Star", object);
+    PlaceUi(counter->imgStar.get(), 45, 30, 30, 30);
     counter->imgStar->AddComponent<engine::Image>()->sprite =
         std::make_shared<const engine::Sprite>(engine::Sprite{"IcoTaskStar"});
     counter->anim = object->AddComponent<engine::Animator>();
@@ -196,13 +213,17 @@ std::vector<engine::SpritePtr> TaskIcons() {
 
 UILevelTaskText* BuildTaskDisplay(engine::GameObject* safeArea) {
     engine::GameObject* object = UiObject("TaskDisplay", safeArea);
+    StretchUi(object);
     auto* display = object->AddComponent<UILevelTaskText>();
-    display->txt = Label("Headline", object);
+    display->txt = UiText("Headline", object);
+    PlaceUi(display->txt->gameObject(), 0, 150, 800, 80);
     engine::GameObject* counters = UiObject("Counters", object);
+    PlaceUi(counters, 0, 390, 660, 80);
     for (int slot = 0; slot < kStarSlots; ++slot) display->counters.push_back(TaskCounter(slot, counters));
     display->taskImages = TaskIcons();
 
     engine::GameObject* line = UiObject("TaskLine", object);
+    PlaceUi(line, 0, 300, 900, 60);
     display->tasksText = line->AddComponent<engine::Text>();
     line->AddComponent<engine::Animator>()->SetController(TaskLineAnimations());
     line->AddComponent<UITextTaskTrigger>()->levelTaskUI = display;

@@ -51,7 +51,9 @@ void BuildLevelScene(const GameContent& content, const Level& level, const Scene
     engine::GameObject* panel = UiObject("TimerPanel", safeArea);
     panel->AddComponent<engine::CanvasGroup>();
     panel->AddComponent<engine::Animator>()->SetController(TimerAnimations());
+    PlaceUi(panel, 0, 480, 260, 80);
     engine::GameObject* label = UiObject("TimerLabel", panel);
+    StretchUi(label);
     label->AddComponent<engine::Text>();
     auto* timer = label->AddComponent<UITimerController>();
 

@@ -140,8 +140,13 @@ std::string UIDriver::PathOf(const GameObject& object) {
 }
 
 std::string UIDriver::LabelOf(const Selectable& control) {
+    auto shown = [](const Text* text) { return text && text->enabled() && !text->text.empty(); };
+    // The caption beside the control comes before texts deeper inside it, such as a badge's count.
+    for (const GameObject* child : control.gameObject()->children()) {
+        if (const Text* text = child->GetComponent<Text>(); shown(text)) return text->text;
+    }
     for (const Text* text : control.GetComponentsInChildren<Text>()) {
-        if (text->enabled() && !text->text.empty()) return text->text;
+        if (shown(text)) return text->text;
     }
     return control.gameObject()->name();
 }

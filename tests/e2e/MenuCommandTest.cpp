@@ -106,8 +106,8 @@ TEST_F(MenuCommandTest, AnUpgradeBoughtOnTheMapShowsInTheNextLevelAndItsSummary)
         Menu(Then(threeGifts, {"upgrade", "hp", "back", "level", "1", "mode", "normal", "play"}));
     ASSERT_EQ(upgraded.exitCode, 0) << upgraded.err;
     EXPECT_NE(upgraded.out.find("Level: 1/6 | 125 HP"), std::string::npos);
-    EXPECT_NE(upgraded.out.find("| 125/125\n"), std::string::npos);  // the HUD's health at the level's start
-    EXPECT_NE(plain.out.find("| 100/100\n"), std::string::npos);
+    EXPECT_NE(upgraded.out.find("| 125/125 |"), std::string::npos);  // the HUD's health at the level's start
+    EXPECT_NE(plain.out.find("| 100/100 |"), std::string::npos);
     EXPECT_GT(SummaryHealth(upgraded.out), SummaryHealth(plain.out)) << upgraded.out;
     EXPECT_NE(upgraded.out.find("left by map"), std::string::npos);
 }
