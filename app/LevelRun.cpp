@@ -256,7 +256,9 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         };
     }
     while (true) {
+        if (options.watch) options.watch->FrameBegins();
         runtime.Tick();
+        if (options.watch) options.watch->FrameEnded();
         outcome.gameTime = runtime.clock().time - start;
         if (monster) {
             outcome.damageTaken += std::max(0.0f, lastHealth - monster->hp());

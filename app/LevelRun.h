@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/LevelEndBot.h"
+#include "app/PlayWatch.h"
 #include "app/RewardBot.h"
 #include "engine/input/InputSource.h"
 #include "game/core/LevelModeEnum.h"
@@ -29,6 +30,7 @@ struct PlayOptions {
     bool continuing = false;
     // The level has come in already (the menu started it through its play window); with continuing.
     bool levelOnScreen = false;
+    PlayWatch* watch = nullptr;  // told of each frame of the level in play; null: nobody
 };
 
 struct BonusFigures {

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-World::World(Clock& clock, CoroutineScheduler& coroutines) : clock_(clock), coroutines_(coroutines) {}
+World::World(Clock& clock, CoroutineScheduler& coroutines, FrameProfile& profile)
+    : clock_(clock), coroutines_(coroutines), profile_(profile) {}
 
 World::~World() {
     DestroyEverythingNow();
@@ -314,6 +315,7 @@ void World::RunStarts() {
         if (QueuedForDestruction(*behaviour))
             continue;  // gone at the end of this frame: never starts
         behaviour->started_ = true;
+        const ProfileScope inHook(profile_, profile_.hooks);
         behaviour->Start();
     }
 }
@@ -330,14 +332,17 @@ bool World::QueuedForDestruction(const Component& component) const {
 
 template <class Hook>
 void World::RunPass(bool startFirst, Hook hook) {
+    const ProfileScope timed(profile_, profile_.passes);
     if (startFirst)
         RunStarts();
     // Walk a snapshot: behaviours added during the pass begin next frame.
     const std::vector<ObjectId> snapshot = live_;
     for (ObjectId id : snapshot) {
         auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
-        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled())
+        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled()) {
+            const ProfileScope inHook(profile_, profile_.hooks);
             hook(*behaviour);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class World {
 public:
     static constexpr int kPersistentScene = -1;  // objects kept across scene loads
 
-    World(Clock& clock, CoroutineScheduler& coroutines);
+    World(Clock& clock, CoroutineScheduler& coroutines, FrameProfile& profile);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -82,6 +83,7 @@ private:
 
     Clock& clock_;
     CoroutineScheduler& coroutines_;
+    FrameProfile& profile_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Enabled behaviours on active objects that take frame hooks: what the passes walk.
     std::vector<ObjectId> live_;

@@ -125,14 +125,15 @@ std::vector<ObjectId> BehavioursOf(const GameObject& object) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld()
+PhysicsWorld::PhysicsWorld(FrameProfile& profile)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<SameBodyFilter>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+                                                       configuration_.get())),
+      profile_(profile) {
     world_->setGravity(ToBullet(gravity_));
     // Sleeping statics are not re-bounded every step; FollowTransform re-bounds the ones code moved.
     world_->setForceUpdateAllAabbs(false);
@@ -513,9 +514,20 @@ void PhysicsWorld::FollowTransform(PhysicsVolume& volume) {
 // --- the step ---
 
 void PhysicsWorld::Step(float deltaTime) {
-    Sync();
-    world_->stepSimulation(deltaTime, 0);  // exactly one internal step of deltaTime
-    WriteBack();
+    profile_.physicsSteps += 1;
+    {
+        const ProfileScope timed(profile_, profile_.poseSync);
+        Sync();
+    }
+    {
+        const ProfileScope timed(profile_, profile_.physicsEngine);
+        world_->stepSimulation(deltaTime, 0);  // exactly one internal step of deltaTime
+    }
+    {
+        const ProfileScope timed(profile_, profile_.poseSync);
+        WriteBack();
+    }
+    const ProfileScope timed(profile_, profile_.contacts);
     std::vector<ContactPair> began, ended;
     contacts_.Update(CollectTouching(), began, ended);
     for (const ContactPair& pair : ended) Deliver(pair, false);
@@ -633,6 +645,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
         Debug::LogError("OverlapSphere needs a finite centre and a radius of zero or more");
         return {};
     }
+    const ProfileScope timed(profile_, profile_.queries);
     Sync();
     world_->updateAabbs();  // bodies moved by the last step
     btSphereShape sphere(radius);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/ContactTracker.h"
@@ -34,7 +35,7 @@ struct PhysicsVolume;
 // follow a body. Statics stay asleep and are re-placed by hand when their Transform moves.
 class PhysicsWorld {
 public:
-    PhysicsWorld();
+    explicit PhysicsWorld(FrameProfile& profile);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -95,6 +96,7 @@ private:
     std::unique_ptr<btOverlapFilterCallback> filter_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     ContactTracker contacts_;
+    FrameProfile& profile_;
     Vector3 gravity_{0, -9.81f, 0};
     bool structureDirty_ = false;
 };
