@@ -6,7 +6,7 @@ set -eu
 before=$1
 after=$2
 levels=${3:-"0 1 2 3 4 5 6 7 8 9 10 11 12 13"}
-shift 3 2>/dev/null || shift $#
+if [ $# -ge 3 ]; then shift 3; else shift $#; fi
 rate() {
     build=$1
     level=$2

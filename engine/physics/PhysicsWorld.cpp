@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -139,6 +140,18 @@ PhysicsWorld::PhysicsWorld(FrameProfile& profile)
     world_->setForceUpdateAllAabbs(false);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     dispatcher_->setNearCallback(NearCallback);
+    // Bullet's default runs GJK for a sphere against a box; the closed form is exact and far cheaper, and
+    // it is what the monster's trigger spheres and every sphere query meet among the city's boxes.
+    auto swapped = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    swapped->m_swapped = true;
+    sphereBox_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphere_ = std::move(swapped);
+    for (const bool closestPoints : {false, true}) {
+        auto add = closestPoints ? &btCollisionDispatcher::registerClosestPointsCreateFunc
+                                 : &btCollisionDispatcher::registerCollisionCreateFunc;
+        (dispatcher_.get()->*add)(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
+        (dispatcher_.get()->*add)(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
+    }
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

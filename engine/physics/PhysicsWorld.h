@@ -13,6 +13,7 @@ class btCollisionDispatcher;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
+struct btCollisionAlgorithmCreateFunc;
 struct btOverlapFilterCallback;
 
 namespace engine {
@@ -90,6 +91,8 @@ private:
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::vector<std::unique_ptr<PhysicsVolume>> volumes_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_;  // the analytic test, both ways round
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
