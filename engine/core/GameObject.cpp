@@ -59,6 +59,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
             for (GameObject* child : current->children_) stack.push_back(child);
         }
     }
+    transform_->ParentChanged();
     if (worldPositionStays) {
         transform_->SetPosition(worldPosition);
         transform_->SetRotation(worldRotation);

@@ -124,6 +124,13 @@ void World::OnEnabledChanged(Behaviour& behaviour) {
         Reconcile(behaviour);
 }
 
+void World::TransformMoved(const Transform& transform) {
+    // While no physics step runs (a window holds the time), objects come and go: forget the gone ones.
+    if (movedTransforms_.size() >= 2 * objects_.size() + 64)
+        std::erase_if(movedTransforms_, [](ObjectId id) { return !Object::Resolve(id); });
+    movedTransforms_.push_back(transform.id());
+}
+
 void World::Destroy(Object* target, float delay) {
     if (!target)
         return;

@@ -66,6 +66,10 @@ public:
     void OnActiveChanged(GameObject& object);
     void OnParentChanged(GameObject& object);
     void OnEnabledChanged(Behaviour& behaviour);
+    // Called by Transform: it or a parent was written to since physics last followed the moves.
+    void TransformMoved(const Transform& transform);
+    // What physics follows, and then empties.
+    std::vector<ObjectId>& movedTransforms() { return movedTransforms_; }
 
 private:
     template <class Hook>
@@ -96,6 +100,7 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroy_;
     std::vector<ObjectId> waitingToWake_;
+    std::vector<ObjectId> movedTransforms_;
     int buildDepth_ = 0;
     int targetScene_ = 0;
 };

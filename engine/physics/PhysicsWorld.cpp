@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
@@ -296,6 +297,7 @@ void PhysicsWorld::MarkOwnBody(const Collider& collider) {
 // --- bringing Bullet in line ---
 
 void PhysicsWorld::Sync() {
+    const bool structureChanged = structureDirty_;
     if (structureDirty_) {
         structureDirty_ = false;
         // Shapes first (bodies take their solid's), then bodies (they pick their solid), then roles.
@@ -309,8 +311,40 @@ void PhysicsWorld::Sync() {
             if (volume->enabled && volume->needsResolve) Resolve(*volume);
         }
     }
-    for (const auto& body : bodies_) FollowTransform(*body);
-    for (const auto& volume : volumes_) FollowTransform(*volume);
+    std::vector<ObjectId>& moved = World::Current().movedTransforms();
+    if (structureChanged) {
+        for (const auto& body : bodies_) FollowTransform(*body);
+        for (const auto& volume : volumes_) FollowTransform(*volume);
+    } else {
+        FollowMoved(moved);
+    }
+    for (ObjectId id : moved) {
+        if (auto* transform = static_cast<Transform*>(Object::Resolve(id))) transform->ClearMoved();
+    }
+    moved.clear();
+}
+
+// Only what code moved can have left its place: the bodies and volumes on moved Transforms, in the
+// order of the full pass (bodies, then volumes, each in list order), so that Bullet sees the same calls.
+void PhysicsWorld::FollowMoved(const std::vector<ObjectId>& moved) {
+    movedBodies_.clear();
+    movedVolumes_.clear();
+    for (ObjectId id : moved) {
+        const auto* transform = static_cast<const Transform*>(Object::Resolve(id));
+        if (!transform) continue;
+        for (const auto& component : transform->gameObject()->components()) {
+            if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
+                if (collider->handle_) movedVolumes_.push_back(collider->handle_);
+            } else if (const auto* rigidbody = dynamic_cast<const Rigidbody*>(component.get())) {
+                if (rigidbody->handle_) movedBodies_.push_back(rigidbody->handle_);
+            }
+        }
+    }
+    auto byIndex = [](const auto* a, const auto* b) { return a->index < b->index; };
+    std::sort(movedBodies_.begin(), movedBodies_.end(), byIndex);
+    std::sort(movedVolumes_.begin(), movedVolumes_.end(), byIndex);
+    for (PhysicsBody* body : movedBodies_) FollowTransform(*body);
+    for (PhysicsVolume* volume : movedVolumes_) FollowTransform(*volume);
 }
 
 void PhysicsWorld::Refresh(PhysicsBody& body) {

@@ -79,6 +79,7 @@ private:
     void FollowTransform(PhysicsBody& body);
     void FollowTransform(PhysicsVolume& volume);
     void AddVolumeObject(PhysicsVolume& volume);
+    void FollowMoved(const std::vector<ObjectId>& moved);
 
     void WriteBack();
     std::vector<ContactPair> CollectTouching() const;
@@ -100,6 +101,8 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     ContactTracker contacts_;
     FrameProfile& profile_;
+    std::vector<PhysicsBody*> movedBodies_;  // kept from step to step, so a step does not allocate
+    std::vector<PhysicsVolume*> movedVolumes_;
     Vector3 gravity_{0, -9.81f, 0};
     bool structureDirty_ = false;
 };
