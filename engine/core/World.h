@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -72,8 +71,14 @@ public:
     std::vector<ObjectId>& movedTransforms() { return movedTransforms_; }
 
 private:
+    // Enabled behaviours on active objects whose class defines the pass's hook, in creation order.
+    struct Live {
+        uint64_t creationOrder;
+        ObjectId id;
+    };
+    static bool LiveBefore(const Live& live, uint64_t creationOrder);
     template <class Hook>
-    void RunPass(bool startFirst, Hook hook);
+    void RunPass(std::vector<Live>& live, bool startFirst, Hook hook);
     void Reconcile(Behaviour& behaviour);
     bool QueuedForDestruction(const Component& component) const;
     void ReconcileSubtree(GameObject& object);
@@ -89,9 +94,9 @@ private:
     CoroutineScheduler& coroutines_;
     FrameProfile& profile_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    // Enabled behaviours on active objects that take frame hooks: what the passes walk.
-    std::vector<ObjectId> live_;
-    std::unordered_map<uint32_t, size_t> livePosition_;  // by object slot
+    std::vector<Live> liveFixedUpdate_, liveUpdate_, liveLateUpdate_;
+    std::vector<ObjectId> passSnapshot_;  // kept from frame to frame, so a pass does not allocate
+    uint64_t behavioursCreated_ = 0;
     std::vector<ObjectId> pendingStart_;
     std::vector<ObjectId> destroyQueue_;
     struct DelayedDestroy {
