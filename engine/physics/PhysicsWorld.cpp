@@ -135,6 +135,7 @@ PhysicsWorld::PhysicsWorld(FrameProfile& profile)
       filter_(std::make_unique<SameBodyFilter>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())),
+      statics_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get())),
       profile_(profile) {
     world_->setGravity(ToBullet(gravity_));
     // Sleeping statics are not re-bounded every step; FollowTransform re-bounds the ones code moved.
@@ -395,7 +396,12 @@ void PhysicsWorld::AddVolumeObject(PhysicsVolume& volume) {
     volume.placed = false;
     FollowTransform(volume);
     const Filter filter = FilterOf(volume);
-    world_->addCollisionObject(&object, filter.group, filter.mask);
+    WorldOf(volume).addCollisionObject(&object, filter.group, filter.mask);
+}
+
+btCollisionWorld& PhysicsWorld::WorldOf(const PhysicsVolume& volume) {
+    if (volume.role == Role::Static) return *statics_;
+    return *world_;
 }
 
 // Takes the volume out of the world; its pairs go with it, without end events.
@@ -410,7 +416,7 @@ void PhysicsWorld::Uninstall(PhysicsVolume& volume) {
         body.needsRefresh = true;
         structureDirty_ = true;
     } else {
-        world_->removeCollisionObject(volume.object.get());
+        WorldOf(volume).removeCollisionObject(volume.object.get());
         volume.object.reset();
     }
     if (volume.body) std::erase(volume.body->volumes, &volume);
@@ -428,13 +434,13 @@ void PhysicsWorld::RebuildShape(PhysicsVolume& volume) {
         volume.shape = std::move(shape);
         InstallBody(*volume.body);
     } else if (volume.object) {
-        world_->removeCollisionObject(volume.object.get());
+        WorldOf(volume).removeCollisionObject(volume.object.get());
         volume.shape = std::move(shape);
         volume.object->setCollisionShape(volume.shape.get());
         volume.placed = false;  // the centre may have moved
         FollowTransform(volume);
         const Filter filter = FilterOf(volume);
-        world_->addCollisionObject(volume.object.get(), filter.group, filter.mask);
+        WorldOf(volume).addCollisionObject(volume.object.get(), filter.group, filter.mask);
     } else {
         volume.shape = std::move(shape);
     }
@@ -555,7 +561,7 @@ void PhysicsWorld::FollowTransform(PhysicsVolume& volume) {
         return;
     }
     volume.object->setWorldTransform(Pose(position, rotation, ScaledCenter(volume)));
-    if (volume.object->getBroadphaseHandle()) world_->updateSingleAabb(volume.object.get());
+    if (volume.object->getBroadphaseHandle()) WorldOf(volume).updateSingleAabb(volume.object.get());
 }
 
 // --- the step ---

@@ -10,6 +10,7 @@
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
+class btCollisionWorld;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
@@ -33,7 +34,10 @@ struct PhysicsVolume;
 //
 // Sleeping: bodies left alone may fall asleep (debris at rest costs nothing); a body whose Transform
 // code has moved, or that has been kinematic, never sleeps again, and neither do the volumes that
-// follow a body. Statics stay asleep and are re-placed by hand when their Transform moves.
+// follow a body. Statics stay asleep and are re-placed by hand when their Transform moves; they sit in
+// a collision world of their own, so a city of standing buildings adds nothing to a step's loops. (Bullet
+// orders the bodies of an island with an unstable sort over every object of its world, so where
+// statics sit changes the solver's order, and with it the float results, of bodies in one island.)
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(FrameProfile& profile);
@@ -79,6 +83,7 @@ private:
     void FollowTransform(PhysicsBody& body);
     void FollowTransform(PhysicsVolume& volume);
     void AddVolumeObject(PhysicsVolume& volume);
+    btCollisionWorld& WorldOf(const PhysicsVolume& volume);
     void FollowMoved(const std::vector<ObjectId>& moved);
 
     void WriteBack();
@@ -99,6 +104,9 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    // Static volumes live here, on the same broadphase and dispatcher: they meet the dynamic world's
+    // objects and queries as before, but the step's per-object loops never walk them.
+    std::unique_ptr<btCollisionWorld> statics_;
     ContactTracker contacts_;
     FrameProfile& profile_;
     std::vector<PhysicsBody*> movedBodies_;  // kept from step to step, so a step does not allocate
