@@ -233,6 +233,7 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
     if (options.cityMap) survey.Before();
 
     const double start = runtime.clock().time;
+    const double startUnscaled = runtime.clock().unscaledTime;
     const bool freePlay = options.mode == Marnivo::LevelModeEnum::free;
     const double maxMinutes = options.maxMinutes.value_or(freePlay ? 3 : 30);
     const double limit = maxMinutes * 60;
@@ -284,8 +285,9 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         };
     }
     while (true) {
+        if (options.watch) options.watch->FrameBegins();
         runtime.Tick();
-        if (options.afterFrame) options.afterFrame();
+        if (options.watch) options.watch->FrameEnded();
         countChargesUsed();
         outcome.gameTime = runtime.clock().time - start;
         if (monster) {
@@ -318,7 +320,8 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
             outcome.ended = outcome.won || outcome.lost;
             break;
         }
-        if (outcome.gameTime >= limit) {
+        // Game time stands still behind an open window that nobody closes: the run's own clock ends it too.
+        if (outcome.gameTime >= limit || runtime.clock().unscaledTime - startUnscaled >= limit) {
             outcome.timedOut = true;
             // Free play has no countdown and no enemies: only its time limit ends it.
             outcome.ended = freePlay;

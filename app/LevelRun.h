@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -10,6 +9,7 @@
 
 #include "app/CitySurvey.h"
 #include "app/LevelEndBot.h"
+#include "app/PlayWatch.h"
 #include "app/RewardBot.h"
 #include "engine/input/InputSource.h"
 #include "game/core/LevelModeEnum.h"
@@ -32,7 +32,7 @@ struct PlayOptions {
     bool continuing = false;
     // The level has come in already (the menu started it through its play window); with continuing.
     bool levelOnScreen = false;
-    std::function<void()> afterFrame;  // called after every frame played in the level (a recording's checkpoints)
+    PlayWatch* watch = nullptr;  // told of each frame of the level in play (the benchmark, a recording)
     bool cityMap = false;  // the outcome lists the city's footprints and what of it still stands
 };
 

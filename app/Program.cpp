@@ -10,6 +10,7 @@
 
 #include "app/AdSettingsFile.h"
 #include "app/BalanceCommand.h"
+#include "app/BenchCommand.h"
 #include "app/Campaign.h"
 #include "app/GameSession.h"
 #include "app/LevelRun.h"
@@ -148,7 +149,7 @@ int Play(SessionOptions options, PlayOptions play, std::optional<LevelRange> lev
     std::optional<StateCheckpoints> checkpoints;
     if (record) {
         checkpoints.emplace(session->runtime());
-        play.afterFrame = [&checkpoints] { checkpoints->AfterFrame(); };
+        play.watch = &*checkpoints;
     }
     const std::vector<PlayOutcome> outcomes = PlayLevels(*session, play, range, std::cout);
     const std::string summary = OutcomesJson(outcomes, levels.has_value());
@@ -373,6 +374,27 @@ int RunProgram(int argc, char** argv) {
             ->check(CLI::IsMember({"WatchToEnd", "CloseEarly", "Click"}));
     }
 
+    CLI::App* bench = app.add_subcommand("bench", "Play whole levels with the bot and print where the time goes");
+    addSessionOptions(bench, true);
+    BenchOptions benchOptions;
+    CLI::Option* benchLevel = bench->add_option("--level", benchOptions.levels.first, "Level index (default 1)");
+    std::string benchLevels;
+    bench->add_option("--levels", benchLevels, "Levels FIRST-LAST, each measured on its own")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return ParseLevelRange(text) ? std::string() : "expected FIRST-LAST, not '" + text + "'";
+            },
+            "FIRST-LAST"))
+        ->excludes(benchLevel);
+    std::string benchMode = "normal";
+    bench->add_option("--mode", benchMode, "Difficulty mode")->check(CLI::IsMember({"normal", "hard1", "hard2"}));
+    bench->add_option("--seeds", benchOptions.seeds, "Play each level with seeds 1 to this")
+        ->check(CLI::Range(1, 1000));
+    bench->add_option("--city-scale", benchOptions.cityScale, "Build each city with this many times its buildings")
+        ->check(CLI::Range(0.001f, 1000.0f));
+    bench->add_option("--csv", benchOptions.csvFile, "Write one line per frame in play to this file")
+        ->check(WritableFile());
+
     CLI::App* save = app.add_subcommand("save", "The save record");
     save->require_subcommand(1);
     CLI::App* show = save->add_subcommand("show", "Print the save record");
@@ -520,6 +542,12 @@ int RunProgram(int argc, char** argv) {
         return Play(options, playOptions, levels, summaryFile, recordRequest);
     }
 
+    if (bench->parsed()) {
+        benchOptions.mode = *Marnivo::LevelModeFromString(benchMode);
+        if (benchLevel->count() > 0) benchOptions.levels.last = benchOptions.levels.first;
+        if (!benchLevels.empty()) benchOptions.levels = *ParseLevelRange(benchLevels);
+        return RunBench(options, benchOptions, std::cout, std::cerr) ? kExitOk : kExitFailed;
+    }
     if (start->parsed())
         return Start(options);
     if (campaign->parsed()) {

@@ -93,7 +93,7 @@ private:
 
 }  // namespace
 
-void StateCheckpoints::AfterFrame() {
+void StateCheckpoints::FrameEnded() {
     const double time = runtime_.clock().time;
     if (time < next_) return;
     Take();
@@ -213,7 +213,7 @@ ReplayResult Replay(const std::filesystem::path& file, const std::filesystem::pa
                 engine::ScriptedInput::FromText(script, inputErrors);  // checked when the record was read
         }
         StateCheckpoints checkpoints(session->runtime());
-        play.afterFrame = [&checkpoints] { checkpoints.AfterFrame(); };
+        play.watch = &checkpoints;
         std::ostringstream playLines;  // the run's own lines; the replay reports only its verdict
         PlayLevels(*session, play, record->levels, playLines);
         checkpoints.AtEnd();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/PlayWatch.h"
 #include "app/ReplayRecord.h"
 
 namespace engine {
@@ -16,11 +17,12 @@ class Runtime;
 namespace vorgan {
 
 // Takes the run's state at the first frame past every 10 s of game time, and at its end.
-class StateCheckpoints {
+class StateCheckpoints final : public PlayWatch {
 public:
     explicit StateCheckpoints(engine::Runtime& runtime) : runtime_(runtime) {}
 
-    void AfterFrame();
+    void FrameBegins() override {}
+    void FrameEnded() override;
     void AtEnd();
     const std::vector<Checkpoint>& taken() const { return taken_; }
 

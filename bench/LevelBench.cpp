@@ -2,9 +2,11 @@
 
 #include "bench/BenchSupport.h"
 
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <ostream>
-#include <unistd.h>
 
 #include "app/GameSession.h"
 #include "app/LevelRun.h"
@@ -44,12 +46,43 @@ void BM_LevelPhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelPhysicsStep)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-// One frame of 0.02 s: one physics step and everything else the frame runs.
+// Adds up the wall time of the frames of a level in play.
+class InPlayFrames final : public vorgan::PlayWatch {
+public:
+    void FrameBegins() override { begun_ = std::chrono::steady_clock::now(); }
+    void FrameEnded() override {
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun_).count();
+        frames += 1;
+    }
+    double seconds = 0;
+    int64_t frames = 0;
+
+private:
+    std::chrono::steady_clock::time_point begun_;
+};
+
+// One frame of a level in play (autopilot, bot, countdown and enemy phase), averaged over a whole
+// level: the start-up flow, the loading and the end windows are not timed, nor frames after the end.
 void BM_LevelFrame(benchmark::State& state) {
-    LevelScene level(state.range(0) > 0 ? std::optional<int32_t>(state.range(0)) : std::nullopt);
-    for (auto _ : state) level.runtime->Tick(0.02f);
+    engine::Debug::SetStderrEnabled(false);
+    bench_support::NullBuffer nothing;
+    std::ostream out(&nothing);
+    for (auto _ : state) {
+        vorgan::SessionOptions options;
+        options.dataFolder = bench_support::BenchFolder("frame");
+        options.scenes.autopilot = true;
+        if (state.range(0) > 0) options.scenes.buildingCount = static_cast<int32_t>(state.range(0));
+        auto session = vorgan::GameSession::Open(options, out);
+        InPlayFrames watch;
+        vorgan::PlayOptions play;
+        play.level = 1;
+        play.watch = &watch;
+        vorgan::PlayLevel(*session, play, out);
+        state.SetIterationTime(watch.seconds / static_cast<double>(std::max<int64_t>(1, watch.frames)));
+        std::filesystem::remove_all(options.dataFolder);
+    }
 }
-BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A whole autopilot level, start-up flow and enemy phase included, to its end (won, or the monster
 // down); the rate is game seconds per wall second. First argument 1: the bot fires rage and fire

@@ -73,7 +73,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) city.Step();  // settled: the monster stands on the floor
     for (auto _ : state) city.Step();
 }
-BENCHMARK(BM_PhysicsStep)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Arg(100)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // A sphere query around the monster; it first brings moved Transforms in, as a step does.
 void BM_OverlapSphere(benchmark::State& state) {

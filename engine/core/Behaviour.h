@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
@@ -42,13 +44,12 @@ public:
 
 protected:
     Behaviour() = default;
-    // Engine components that never use Update, FixedUpdate or LateUpdate (volumes, bodies) stay out
-    // of the frame passes, which matters in a city of thousands of them.
-    explicit Behaviour(bool frameHooks) : frameHooks_(frameHooks) {}
 
 private:
+    friend class GameObject;
     friend class World;
-    bool frameHooks_ = true;
+    uint8_t frameHooks_ = 0;      // GameObject::FrameHook bits, set when it is added
+    uint64_t creationOrder_ = 0;  // its place in the frame passes
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -14,9 +15,11 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameHooks) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(raw))
+        behaviour->frameHooks_ = frameHooks;
     components_.push_back(std::move(component));
     World::Current().OnComponentAttached(*raw);
 }
@@ -59,6 +62,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
             for (GameObject* child : current->children_) stack.push_back(child);
         }
     }
+    transform_->ParentChanged();
     if (worldPositionStays) {
         transform_->SetPosition(worldPosition);
         transform_->SetRotation(worldRotation);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,7 @@
 
 namespace engine {
 
+class Behaviour;
 class World;
 
 // A named, tagged object of the world with a transform, components, a parent and children.
@@ -43,8 +46,23 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component));
+        Attach(std::move(component), FrameHooksOf<T>());
         return raw;
+    }
+
+    // The frame passes a component's class takes part in: those whose hook it (or a base below
+    // Behaviour) defines. A class with none costs nothing per frame.
+    enum FrameHook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    template <class T>
+    static constexpr uint8_t FrameHooksOf() {
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            using Inherited = void (Behaviour::*)();
+            return (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : kFixedUpdate) |
+                   (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : kUpdate) |
+                   (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : kLateUpdate);
+        } else {
+            return 0;
+        }
     }
 
     template <class T>
@@ -107,7 +125,7 @@ private:
     friend class World;
     explicit GameObject(std::string name);
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, uint8_t frameHooks = 0);
     void RefreshActiveInHierarchy();
 
     template <class T>

@@ -17,7 +17,8 @@ Runtime::Runtime(RuntimeOptions options)
     : dataFolder_(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder),
       random_(options.seed),
       coroutines_(clock_),
-      world_(clock_, coroutines_),
+      physics_(profile_),
+      world_(clock_, coroutines_, profile_),
       scenes_(world_, clock_) {
     // A runtime made while another runs (a test's inner world) takes over until it ends.
     previous_ = current;

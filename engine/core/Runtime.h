@@ -9,6 +9,7 @@
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/CoroutineScheduler.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -59,6 +60,7 @@ public:
     RandomSource& random() { return random_; }
     World& world() { return world_; }
     PhysicsWorld& physics() { return physics_; }
+    FrameProfile& profile() { return profile_; }
     CoroutineScheduler& coroutines() { return coroutines_; }
     SceneManager& scenes() { return scenes_; }
     MainThreadQueue& mainThread() { return mainThread_; }
@@ -79,6 +81,7 @@ private:
     RandomSource random_;
     MainThreadQueue mainThread_;
     CoroutineScheduler coroutines_;
+    FrameProfile profile_;  // before the physics and the world, which write to it
     PhysicsWorld physics_;  // before the world: its objects leave physics as they are destroyed
     World world_;
     SceneManager scenes_;

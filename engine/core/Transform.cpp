@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -11,29 +12,38 @@ Transform* Transform::parent() const {
     return parentObject ? parentObject->transform() : nullptr;
 }
 
-Vector3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+const Transform::Pose& Transform::WorldPose() const {
+    if (!worldStale_) return world_;
+    if (const Transform* p = parent()) {
+        const Pose& above = p->WorldPose();
+        world_.position = above.position + above.rotation * (above.scale * localPosition_);
+        world_.rotation = above.rotation * localRotation_;
+        world_.scale = above.scale * localScale_;
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldStale_ = false;
+    return world_;
+}
+
+void Transform::Moved() {
+    if (worldStale_ && moved_) return;
+    worldStale_ = true;
+    if (!moved_) {
+        moved_ = true;
+        World::Current().TransformMoved(*this);
+    }
+    for (GameObject* child : gameObject()->children()) child->transform()->Moved();
 }
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(position) : position;
-}
-
-Quaternion Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    SetLocalPosition(p ? p->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* p = parent();
     SetLocalRotation(p ? glm::inverse(p->rotation()) * rotation : rotation);
-}
-
-Vector3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? p->lossyScale() * localScale_ : localScale_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -49,12 +59,10 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
     const Vector3 direction = worldTarget - position();
-    if (glm::length(direction) < 1e-6f)
-        return;
+    if (glm::length(direction) < 1e-6f) return;
     const Vector3 f = glm::normalize(direction);
     Vector3 r = glm::cross(worldUp, f);
-    if (glm::length(r) < 1e-6f)
-        r = glm::cross(Vectors::forward, f);
+    if (glm::length(r) < 1e-6f) r = glm::cross(Vectors::forward, f);
     r = glm::normalize(r);
     const Vector3 u = glm::cross(f, r);
     // Columns are the rotated right, up and forward axes.

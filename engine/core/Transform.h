@@ -6,24 +6,39 @@
 namespace engine {
 
 // Position, rotation and scale relative to the parent object; world values follow the parent chain.
+// The world values are kept and worked out again only after a write to this Transform or a parent, and
+// every write puts the Transform and those below it on the world's list of moved Transforms, so that
+// physics looks only at what moved.
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    void SetLocalPosition(const Vector3& position) {
+        localPosition_ = position;
+        Moved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = glm::normalize(rotation); }
+    void SetLocalRotation(const Quaternion& rotation) {
+        localRotation_ = glm::normalize(rotation);
+        Moved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        localScale_ = scale;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = EulerRotation(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        localRotation_ = EulerRotation(degrees);
+        Moved();
+    }
 
-    Vector3 position() const;
+    Vector3 position() const { return WorldPose().position; }
     void SetPosition(const Vector3& position);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return WorldPose().rotation; }
     void SetRotation(const Quaternion& rotation);
     Vector3 eulerAngles() const { return EulerAngles(rotation()); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(EulerRotation(degrees)); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return WorldPose().scale; }
 
     Vector3 forward() const { return rotation() * Vectors::forward; }
     Vector3 right() const { return rotation() * Vectors::right; }
@@ -41,10 +56,28 @@ public:
 
     Transform* parent() const;
 
+    // Called by GameObject: a new parent is a move.
+    void ParentChanged() { Moved(); }
+    // Called by physics once it has followed the moves on the world's list.
+    void ClearMoved() { moved_ = false; }
+
 private:
+    struct Pose {
+        Vector3 position{0, 0, 0};
+        Quaternion rotation = IdentityRotation();
+        Vector3 scale{1, 1, 1};
+    };
+    const Pose& WorldPose() const;
+    void Moved();
+
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = IdentityRotation();
     Vector3 localScale_{1, 1, 1};
+    // A Transform whose world pose is stale has stale ones below it, and one on the moved list has
+    // every one below it there too: a write stops where it meets both.
+    mutable Pose world_;
+    mutable bool worldStale_ = true;
+    bool moved_ = false;
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-World::World(Clock& clock, CoroutineScheduler& coroutines) : clock_(clock), coroutines_(coroutines) {}
+World::World(Clock& clock, CoroutineScheduler& coroutines, FrameProfile& profile)
+    : clock_(clock), coroutines_(coroutines), profile_(profile) {}
 
 World::~World() {
     DestroyEverythingNow();
@@ -56,6 +57,7 @@ void World::OnComponentAttached(Component& component) {
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour)
         return;
+    behaviour->creationOrder_ = ++behavioursCreated_;
     if (buildDepth_ > 0) {
         waitingToWake_.push_back(behaviour->id());
     } else {
@@ -121,6 +123,13 @@ void World::OnParentChanged(GameObject& object) {
 void World::OnEnabledChanged(Behaviour& behaviour) {
     if (buildDepth_ == 0)
         Reconcile(behaviour);
+}
+
+void World::TransformMoved(const Transform& transform) {
+    // While no physics step runs (a window holds the time), objects come and go: forget the gone ones.
+    if (movedTransforms_.size() >= 2 * objects_.size() + 64)
+        std::erase_if(movedTransforms_, [](ObjectId id) { return !Object::Resolve(id); });
+    movedTransforms_.push_back(transform.id());
 }
 
 void World::Destroy(Object* target, float delay) {
@@ -253,22 +262,27 @@ void World::DestroyComponentNow(Component& component) {
         owned.end());
 }
 
+bool World::LiveBefore(const Live& live, uint64_t creationOrder) {
+    return live.creationOrder < creationOrder;
+}
+
 void World::AddLive(Behaviour& behaviour) {
-    if (!behaviour.frameHooks_) return;
-    livePosition_[behaviour.id().index] = live_.size();
-    live_.push_back(behaviour.id());
+    for (auto [hook, live] : {std::pair{GameObject::kFixedUpdate, &liveFixedUpdate_},
+                              std::pair{GameObject::kUpdate, &liveUpdate_},
+                              std::pair{GameObject::kLateUpdate, &liveLateUpdate_}}) {
+        if (!(behaviour.frameHooks_ & hook))
+            continue;
+        const auto at = std::lower_bound(live->begin(), live->end(), behaviour.creationOrder_, LiveBefore);
+        live->insert(at, {behaviour.creationOrder_, behaviour.id()});
+    }
 }
 
 void World::RemoveLive(Behaviour& behaviour) {
-    auto it = livePosition_.find(behaviour.id().index);
-    if (it == livePosition_.end()) return;
-    const size_t position = it->second;
-    livePosition_.erase(it);
-    if (position != live_.size() - 1) {
-        live_[position] = live_.back();
-        livePosition_[live_[position].index] = position;
+    for (std::vector<Live>* live : {&liveFixedUpdate_, &liveUpdate_, &liveLateUpdate_}) {
+        const auto at = std::lower_bound(live->begin(), live->end(), behaviour.creationOrder_, LiveBefore);
+        if (at != live->end() && at->creationOrder == behaviour.creationOrder_)
+            live->erase(at);
     }
-    live_.pop_back();
 }
 
 void World::DestroySceneNow(int sceneId) {
@@ -288,8 +302,9 @@ void World::DestroyEverythingNow() {
                 DestroyGameObjectNow(*root);
         }
     }
-    live_.clear();
-    livePosition_.clear();
+    liveFixedUpdate_.clear();
+    liveUpdate_.clear();
+    liveLateUpdate_.clear();
     pendingStart_.clear();
     destroyQueue_.clear();
     delayedDestroy_.clear();
@@ -314,6 +329,7 @@ void World::RunStarts() {
         if (QueuedForDestruction(*behaviour))
             continue;  // gone at the end of this frame: never starts
         behaviour->started_ = true;
+        const ProfileScope inHook(profile_, profile_.hooks);
         behaviour->Start();
     }
 }
@@ -329,26 +345,30 @@ bool World::QueuedForDestruction(const Component& component) const {
 }
 
 template <class Hook>
-void World::RunPass(bool startFirst, Hook hook) {
+void World::RunPass(std::vector<Live>& live, bool startFirst, Hook hook) {
+    const ProfileScope timed(profile_, profile_.passes);
     if (startFirst)
         RunStarts();
     // Walk a snapshot: behaviours added during the pass begin next frame.
-    const std::vector<ObjectId> snapshot = live_;
-    for (ObjectId id : snapshot) {
+    passSnapshot_.clear();
+    for (const Live& entry : live) passSnapshot_.push_back(entry.id);
+    for (ObjectId id : passSnapshot_) {
         auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
-        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled())
+        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled()) {
+            const ProfileScope inHook(profile_, profile_.hooks);
             hook(*behaviour);
+        }
     }
 }
 
 void World::RunFixedUpdate() {
-    RunPass(true, [](Behaviour& b) { b.FixedUpdate(); });
+    RunPass(liveFixedUpdate_, true, [](Behaviour& b) { b.FixedUpdate(); });
 }
 void World::RunUpdate() {
-    RunPass(true, [](Behaviour& b) { b.Update(); });
+    RunPass(liveUpdate_, true, [](Behaviour& b) { b.Update(); });
 }
 void World::RunLateUpdate() {
-    RunPass(false, [](Behaviour& b) { b.LateUpdate(); });
+    RunPass(liveLateUpdate_, false, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void Destroy(Object* target, float delay) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ class World {
 public:
     static constexpr int kPersistentScene = -1;  // objects kept across scene loads
 
-    World(Clock& clock, CoroutineScheduler& coroutines);
+    World(Clock& clock, CoroutineScheduler& coroutines, FrameProfile& profile);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -65,10 +65,20 @@ public:
     void OnActiveChanged(GameObject& object);
     void OnParentChanged(GameObject& object);
     void OnEnabledChanged(Behaviour& behaviour);
+    // Called by Transform: it or a parent was written to since physics last followed the moves.
+    void TransformMoved(const Transform& transform);
+    // What physics follows, and then empties.
+    std::vector<ObjectId>& movedTransforms() { return movedTransforms_; }
 
 private:
+    // Enabled behaviours on active objects whose class defines the pass's hook, in creation order.
+    struct Live {
+        uint64_t creationOrder;
+        ObjectId id;
+    };
+    static bool LiveBefore(const Live& live, uint64_t creationOrder);
     template <class Hook>
-    void RunPass(bool startFirst, Hook hook);
+    void RunPass(std::vector<Live>& live, bool startFirst, Hook hook);
     void Reconcile(Behaviour& behaviour);
     bool QueuedForDestruction(const Component& component) const;
     void ReconcileSubtree(GameObject& object);
@@ -82,10 +92,11 @@ private:
 
     Clock& clock_;
     CoroutineScheduler& coroutines_;
+    FrameProfile& profile_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    // Enabled behaviours on active objects that take frame hooks: what the passes walk.
-    std::vector<ObjectId> live_;
-    std::unordered_map<uint32_t, size_t> livePosition_;  // by object slot
+    std::vector<Live> liveFixedUpdate_, liveUpdate_, liveLateUpdate_;
+    std::vector<ObjectId> passSnapshot_;  // kept from frame to frame, so a pass does not allocate
+    uint64_t behavioursCreated_ = 0;
     std::vector<ObjectId> pendingStart_;
     std::vector<ObjectId> destroyQueue_;
     struct DelayedDestroy {
@@ -94,6 +105,7 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroy_;
     std::vector<ObjectId> waitingToWake_;
+    std::vector<ObjectId> movedTransforms_;
     int buildDepth_ = 0;
     int targetScene_ = 0;
 };

@@ -29,7 +29,7 @@ public:
     void OnDestroy() override;
 
 protected:
-    Collider() : Behaviour(false) {}
+    Collider() = default;
     void ShapeChanged();
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
@@ -125,19 +127,33 @@ std::vector<ObjectId> BehavioursOf(const GameObject& object) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld()
+PhysicsWorld::PhysicsWorld(FrameProfile& profile)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<SameBodyFilter>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+                                                       configuration_.get())),
+      statics_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get())),
+      profile_(profile) {
     world_->setGravity(ToBullet(gravity_));
     // Sleeping statics are not re-bounded every step; FollowTransform re-bounds the ones code moved.
     world_->setForceUpdateAllAabbs(false);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     dispatcher_->setNearCallback(NearCallback);
+    // Bullet's default runs GJK for a sphere against a box; the closed form is exact and far cheaper, and
+    // it is what the monster's trigger spheres and every sphere query meet among the city's boxes.
+    auto swapped = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    swapped->m_swapped = true;
+    sphereBox_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphere_ = std::move(swapped);
+    for (const bool closestPoints : {false, true}) {
+        auto add = closestPoints ? &btCollisionDispatcher::registerClosestPointsCreateFunc
+                                 : &btCollisionDispatcher::registerCollisionCreateFunc;
+        (dispatcher_.get()->*add)(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
+        (dispatcher_.get()->*add)(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
+    }
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -282,6 +298,7 @@ void PhysicsWorld::MarkOwnBody(const Collider& collider) {
 // --- bringing Bullet in line ---
 
 void PhysicsWorld::Sync() {
+    const bool structureChanged = structureDirty_;
     if (structureDirty_) {
         structureDirty_ = false;
         // Shapes first (bodies take their solid's), then bodies (they pick their solid), then roles.
@@ -295,8 +312,40 @@ void PhysicsWorld::Sync() {
             if (volume->enabled && volume->needsResolve) Resolve(*volume);
         }
     }
-    for (const auto& body : bodies_) FollowTransform(*body);
-    for (const auto& volume : volumes_) FollowTransform(*volume);
+    std::vector<ObjectId>& moved = World::Current().movedTransforms();
+    if (structureChanged) {
+        for (const auto& body : bodies_) FollowTransform(*body);
+        for (const auto& volume : volumes_) FollowTransform(*volume);
+    } else {
+        FollowMoved(moved);
+    }
+    for (ObjectId id : moved) {
+        if (auto* transform = static_cast<Transform*>(Object::Resolve(id))) transform->ClearMoved();
+    }
+    moved.clear();
+}
+
+// Only what code moved can have left its place: the bodies and volumes on moved Transforms, in the
+// order of the full pass (bodies, then volumes, each in list order), so that Bullet sees the same calls.
+void PhysicsWorld::FollowMoved(const std::vector<ObjectId>& moved) {
+    movedBodies_.clear();
+    movedVolumes_.clear();
+    for (ObjectId id : moved) {
+        const auto* transform = static_cast<const Transform*>(Object::Resolve(id));
+        if (!transform) continue;
+        for (const auto& component : transform->gameObject()->components()) {
+            if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
+                if (collider->handle_) movedVolumes_.push_back(collider->handle_);
+            } else if (const auto* rigidbody = dynamic_cast<const Rigidbody*>(component.get())) {
+                if (rigidbody->handle_) movedBodies_.push_back(rigidbody->handle_);
+            }
+        }
+    }
+    auto byIndex = [](const auto* a, const auto* b) { return a->index < b->index; };
+    std::sort(movedBodies_.begin(), movedBodies_.end(), byIndex);
+    std::sort(movedVolumes_.begin(), movedVolumes_.end(), byIndex);
+    for (PhysicsBody* body : movedBodies_) FollowTransform(*body);
+    for (PhysicsVolume* volume : movedVolumes_) FollowTransform(*volume);
 }
 
 void PhysicsWorld::Refresh(PhysicsBody& body) {
@@ -347,7 +396,12 @@ void PhysicsWorld::AddVolumeObject(PhysicsVolume& volume) {
     volume.placed = false;
     FollowTransform(volume);
     const Filter filter = FilterOf(volume);
-    world_->addCollisionObject(&object, filter.group, filter.mask);
+    WorldOf(volume).addCollisionObject(&object, filter.group, filter.mask);
+}
+
+btCollisionWorld& PhysicsWorld::WorldOf(const PhysicsVolume& volume) {
+    if (volume.role == Role::Static) return *statics_;
+    return *world_;
 }
 
 // Takes the volume out of the world; its pairs go with it, without end events.
@@ -362,7 +416,7 @@ void PhysicsWorld::Uninstall(PhysicsVolume& volume) {
         body.needsRefresh = true;
         structureDirty_ = true;
     } else {
-        world_->removeCollisionObject(volume.object.get());
+        WorldOf(volume).removeCollisionObject(volume.object.get());
         volume.object.reset();
     }
     if (volume.body) std::erase(volume.body->volumes, &volume);
@@ -380,13 +434,13 @@ void PhysicsWorld::RebuildShape(PhysicsVolume& volume) {
         volume.shape = std::move(shape);
         InstallBody(*volume.body);
     } else if (volume.object) {
-        world_->removeCollisionObject(volume.object.get());
+        WorldOf(volume).removeCollisionObject(volume.object.get());
         volume.shape = std::move(shape);
         volume.object->setCollisionShape(volume.shape.get());
         volume.placed = false;  // the centre may have moved
         FollowTransform(volume);
         const Filter filter = FilterOf(volume);
-        world_->addCollisionObject(volume.object.get(), filter.group, filter.mask);
+        WorldOf(volume).addCollisionObject(volume.object.get(), filter.group, filter.mask);
     } else {
         volume.shape = std::move(shape);
     }
@@ -507,15 +561,26 @@ void PhysicsWorld::FollowTransform(PhysicsVolume& volume) {
         return;
     }
     volume.object->setWorldTransform(Pose(position, rotation, ScaledCenter(volume)));
-    if (volume.object->getBroadphaseHandle()) world_->updateSingleAabb(volume.object.get());
+    if (volume.object->getBroadphaseHandle()) WorldOf(volume).updateSingleAabb(volume.object.get());
 }
 
 // --- the step ---
 
 void PhysicsWorld::Step(float deltaTime) {
-    Sync();
-    world_->stepSimulation(deltaTime, 0);  // exactly one internal step of deltaTime
-    WriteBack();
+    profile_.physicsSteps += 1;
+    {
+        const ProfileScope timed(profile_, profile_.poseSync);
+        Sync();
+    }
+    {
+        const ProfileScope timed(profile_, profile_.physicsEngine);
+        world_->stepSimulation(deltaTime, 0);  // exactly one internal step of deltaTime
+    }
+    {
+        const ProfileScope timed(profile_, profile_.poseSync);
+        WriteBack();
+    }
+    const ProfileScope timed(profile_, profile_.contacts);
     std::vector<ContactPair> began, ended;
     contacts_.Update(CollectTouching(), began, ended);
     for (const ContactPair& pair : ended) Deliver(pair, false);
@@ -633,6 +698,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
         Debug::LogError("OverlapSphere needs a finite centre and a radius of zero or more");
         return {};
     }
+    const ProfileScope timed(profile_, profile_.queries);
     Sync();
     world_->updateAabbs();  // bodies moved by the last step
     btSphereShape sphere(radius);

@@ -3,15 +3,18 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/ContactTracker.h"
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
+class btCollisionWorld;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
+struct btCollisionAlgorithmCreateFunc;
 struct btOverlapFilterCallback;
 
 namespace engine {
@@ -31,10 +34,13 @@ struct PhysicsVolume;
 //
 // Sleeping: bodies left alone may fall asleep (debris at rest costs nothing); a body whose Transform
 // code has moved, or that has been kinematic, never sleeps again, and neither do the volumes that
-// follow a body. Statics stay asleep and are re-placed by hand when their Transform moves.
+// follow a body. Statics stay asleep and are re-placed by hand when their Transform moves; they sit in
+// a collision world of their own, so a city of standing buildings adds nothing to a step's loops. (Bullet
+// orders the bodies of an island with an unstable sort over every object of its world, so where
+// statics sit changes the solver's order, and with it the float results, of bodies in one island.)
 class PhysicsWorld {
 public:
-    PhysicsWorld();
+    explicit PhysicsWorld(FrameProfile& profile);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -77,6 +83,8 @@ private:
     void FollowTransform(PhysicsBody& body);
     void FollowTransform(PhysicsVolume& volume);
     void AddVolumeObject(PhysicsVolume& volume);
+    btCollisionWorld& WorldOf(const PhysicsVolume& volume);
+    void FollowMoved(const std::vector<ObjectId>& moved);
 
     void WriteBack();
     std::vector<ContactPair> CollectTouching() const;
@@ -89,12 +97,20 @@ private:
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::vector<std::unique_ptr<PhysicsVolume>> volumes_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_;  // the analytic test, both ways round
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    // Static volumes live here, on the same broadphase and dispatcher: they meet the dynamic world's
+    // objects and queries as before, but the step's per-object loops never walk them.
+    std::unique_ptr<btCollisionWorld> statics_;
     ContactTracker contacts_;
+    FrameProfile& profile_;
+    std::vector<PhysicsBody*> movedBodies_;  // kept from step to step, so a step does not allocate
+    std::vector<PhysicsVolume*> movedVolumes_;
     Vector3 gravity_{0, -9.81f, 0};
     bool structureDirty_ = false;
 };

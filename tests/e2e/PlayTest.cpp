@@ -140,6 +140,21 @@ TEST_F(PlayTest, FreePlayRunsUntilItsTimeLimit) {
     EXPECT_GT(int(shortRun["buildingsFallen"]), 0);  // the bot smashes the city meanwhile
 }
 
+TEST_F(PlayTest, AWindowLeftOpenEndsTheRunAtItsLimitOnTheRunsOwnClock) {
+    // The pause window holds game time still; nobody closes it.
+    const auto script = folder.path() / "pause.jsonl";
+    std::ofstream(script) << R"({"t":1,"button":"PauseButton","action":"click"})"
+                          << "\n";
+    const auto summary = folder.path() / "pause.json";
+    const auto run = RunVorgan({"play", "--level", "1", "--mode", "normal", "--input", script.string(),
+                                "--max-minutes", "0.1", "--data-dir", folder.path().string(), "--summary",
+                                summary.string(), "--quiet"});
+    EXPECT_EQ(run.exitCode, 1) << run.out;  // a timed level that did not end
+    const auto outcome = nlohmann::json::parse(folder.Read(summary.filename()));
+    EXPECT_EQ(outcome["end"], "time limit");
+    EXPECT_LT(double(outcome["gameTime"]), 2);
+}
+
 TEST_F(PlayTest, FreePlayEndsWhenTheMonsterFalls) {
     // The development key Q deals a fatal blow; free play then leaves for the map at once.
     const auto script = folder.path() / "fall.jsonl";

@@ -129,6 +129,40 @@ TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
     EXPECT_EQ(journal.back(), "late.Update");
 }
 
+// Its Update comes from Recorder: it must still take part in the update pass.
+class InheritsUpdate : public Recorder {};
+
+// Only LateUpdate: it stays out of the other passes.
+class LateOnly : public Behaviour {
+public:
+    std::string label;
+    void LateUpdate() override { journal.push_back(label + ".LateUpdate"); }
+};
+
+// The passes run in the order the behaviours were created, whatever was switched off and on or
+// destroyed in between: runs stay repeatable and the order can be read from the code that builds.
+TEST_F(LifecycleTest, FramePassesRunInCreationOrder) {
+    std::vector<Recorder*> recorders;
+    for (const char* label : {"a", "b", "c", "d"}) {
+        recorders.push_back(GameObject::Create(label)->AddComponent<Recorder>());
+        recorders.back()->label = label;
+    }
+    auto* late = GameObject::Create("late")->AddComponent<LateOnly>();
+    late->label = "late";
+    world.Frame();
+    recorders[1]->SetEnabled(false);
+    Destroy(recorders[0]->gameObject());
+    world.Frame();
+    recorders[1]->SetEnabled(true);
+    auto* inherited = GameObject::Create("e")->AddComponent<InheritsUpdate>();
+    inherited->label = "e";
+    world.Frame();  // e starts
+    journal.clear();
+    world.Frame();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"b.Update", "c.Update", "d.Update", "e.Update", "late.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, DestroyReactionsMayDestroyMore) {
     class Chain : public Behaviour {
     public:

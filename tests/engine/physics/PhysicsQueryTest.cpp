@@ -30,6 +30,29 @@ protected:
     testing_support::TestWorld world;
 };
 
+// Physics looks only at moved Transforms: a volume on a child must follow its parent's moves, also
+// several between two steps and after the moves have been taken once.
+TEST_F(PhysicsQueryTest, AVolumeFollowsEveryMoveOfItsParent) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent);
+    child->transform()->SetLocalPosition({0, 0, 2});
+    auto* volume = child->AddComponent<BoxCollider>();
+    physics_scene::MakeBox("still", {-10, 0, 0}, {1, 1, 1});
+    world.Run(0.1);
+    EXPECT_EQ(Around({0, 0, 2}), std::vector<Collider*>{volume});
+
+    parent->transform()->SetPosition({10, 0, 0});
+    EXPECT_TRUE(Around({0, 0, 2}).empty());
+    EXPECT_EQ(Around({10, 0, 2}), std::vector<Collider*>{volume});
+    parent->transform()->SetPosition({20, 0, 0});
+    parent->transform()->SetEulerAngles({0, 90, 0});
+    world.Run(0.1);
+    EXPECT_EQ(Around({22, 0, 0}), std::vector<Collider*>{volume});
+    child->SetParent(nullptr, false);  // back to its local values, now world values
+    world.Run(0.1);
+    EXPECT_EQ(Around({0, 0, 2}), std::vector<Collider*>{volume});
+}
+
 TEST_F(PhysicsQueryTest, OverlapSphereListsEachSwitchedOnVolumeOnceInHandleOrder) {
     // Spread the handles out so that creation order and handle order differ.
     std::vector<GameObject*> spacers;
