@@ -15,9 +15,9 @@
 namespace vorgan {
 
 struct SessionOptions {
-    std::filesystem::path dataFolder;     // empty: the user's data folder
+    std::filesystem::path dataFolder;                                // empty: the user's data folder
     std::optional<std::chrono::system_clock::time_point> wallClock;  // unset: the real clock now
-    std::filesystem::path contentFolder;  // empty: the bundled content
+    std::filesystem::path contentFolder;                             // empty: the bundled content
     uint32_t seed = 0;
     engine::SimulatedAdSettings ads;
     Marnivo::SceneOptions scenes;

@@ -1,8 +1,8 @@
 #include "app/LevelRun.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -36,8 +36,11 @@ constexpr Marnivo::BonusType kDroppedKinds[] = {Marnivo::BonusType::Radiation, M
 // Scripted inputs timed from the level's start rather than the run's.
 class FromLevelStart final : public engine::InputSource {
 public:
-    FromLevelStart(std::shared_ptr<engine::InputSource> inner, double start) : inner_(std::move(inner)), start_(start) {}
-    void Sample(double realTime, engine::InputState& state) override { inner_->Sample(realTime - start_, state); }
+    FromLevelStart(std::shared_ptr<engine::InputSource> inner, double start)
+        : inner_(std::move(inner)), start_(start) {}
+    void Sample(double realTime, engine::InputState& state) override {
+        inner_->Sample(realTime - start_, state);
+    }
 
 private:
     std::shared_ptr<engine::InputSource> inner_;
@@ -109,7 +112,8 @@ std::string PlayOutcome::ToJson() const {
     json["utilitiesStanding"] = utilitiesStanding;
     json["utilitiesFallen"] = utilitiesFallen;
     nlohmann::ordered_json bonusJson = nlohmann::ordered_json::object();
-    for (const auto& [name, figures] : bonuses) bonusJson[name] = {{"dropped", figures.dropped}, {"collected", figures.collected}};
+    for (const auto& [name, figures] : bonuses)
+        bonusJson[name] = {{"dropped", figures.dropped}, {"collected", figures.collected}};
     json["bonuses"] = bonusJson;
     json["radCollected"] = radCollected;
     json["rageUsed"] = rageUsed;
@@ -121,7 +125,8 @@ std::string PlayOutcome::ToJson() const {
     if (!city.empty()) {
         nlohmann::ordered_json cityJson = nlohmann::ordered_json::array();
         for (const CityFootprint& object : city)
-            cityJson.push_back({{"type", object.type}, {"corners", object.corners}, {"standing", object.standingAfter}});
+            cityJson.push_back(
+                {{"type", object.type}, {"corners", object.corners}, {"standing", object.standingAfter}});
         json["city"] = cityJson;
     }
     json["revived"] = revived;
@@ -136,7 +141,9 @@ std::string PlayOutcome::ToJson() const {
     json["lost"] = lost;
     const LevelEndFigures& end = levelEnd;
     json["stars"] = {{"tasks", end.taskStars}, {"enemies", end.enemyStar}};
-    json["reward"] = {{"tasks", end.taskRewards}, {"enemies", end.enemiesReward}, {"bonus", end.bonus},
+    json["reward"] = {{"tasks", end.taskRewards},
+                      {"enemies", end.enemiesReward},
+                      {"bonus", end.bonus},
                       {"radiation", end.radiation}};
     json["rewardTotal"] = end.rewardTotal;
     json["x3"] = end.x3;
@@ -149,21 +156,25 @@ std::string PlayOutcome::ToJson() const {
 
 std::string PlayOutcome::Describe() const {
     std::string text = fmt::format("{} after {:.1f} s of game time\n",
-                                   won ? "level won" : lost ? "level lost" : ended ? "level over" : "level not finished",
+                                   won     ? "level won"
+                                   : lost  ? "level lost"
+                                   : ended ? "level over"
+                                           : "level not finished",
                                    gameTime);
     for (const auto& [type, count] : stats) {
         if (count > 0) text += fmt::format("  {}: {}\n", type, count);
     }
     text += fmt::format("  score: {}, health: {}\n", score, health);
-    text += fmt::format("  buildings: {} standing, {} fallen; utilities: {} standing, {} fallen\n", buildingsStanding,
-                        buildingsFallen, utilitiesStanding, utilitiesFallen);
+    text += fmt::format("  buildings: {} standing, {} fallen; utilities: {} standing, {} fallen\n",
+                        buildingsStanding, buildingsFallen, utilitiesStanding, utilitiesFallen);
     for (const auto& [type, figures] : bonuses) {
-        text += fmt::format("  {} bonuses: {} dropped, {} collected\n", type, figures.dropped, figures.collected);
+        text +=
+            fmt::format("  {} bonuses: {} dropped, {} collected\n", type, figures.dropped, figures.collected);
     }
     text += fmt::format("  rads collected: {}; rage used: {}, fire breath used: {}\n", radCollected, rageUsed,
                         firebreathUsed);
-    text += fmt::format("  revived: {}; lootboxes: {} dropped, {} picked, {} opened\n", revived, lootboxes.dropped,
-                        lootboxes.picked, lootboxes.opened);
+    text += fmt::format("  revived: {}; lootboxes: {} dropped, {} picked, {} opened\n", revived,
+                        lootboxes.dropped, lootboxes.picked, lootboxes.opened);
     text += fmt::format("  enemies: {} of {} destroyed; damage taken: {}\n", enemiesDestroyed, enemiesCount,
                         damageTaken);
     std::string done;
@@ -174,7 +185,8 @@ std::string PlayOutcome::Describe() const {
                             levelEnd.x3 ? ", tripled by the video" : "",
                             levelEnd.wayOut.empty() ? "nothing" : levelEnd.wayOut);
     }
-    text += fmt::format("  record: {} rads, {} rage, {} fire breath\n", coinCount, rageCount, firebreathCount);
+    text +=
+        fmt::format("  record: {} rads, {} rage, {} fire breath\n", coinCount, rageCount, firebreathCount);
     return text;
 }
 
@@ -199,14 +211,16 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
     const std::string levelScene = levels->GetCurrentLevel().name;
     // The start-up flow may have arrived in this very level: wait for it to come in again.
     auto arrived = [&] {
-        return options.levelOnScreen || (outcome.scenes.size() > scenesBefore && outcome.scenes.back() == levelScene);
+        return options.levelOnScreen ||
+               (outcome.scenes.size() > scenesBefore && outcome.scenes.back() == levelScene);
     };
     const double loadDeadline = runtime.clock().unscaledTime + kMaxLoadSeconds;
     while (!arrived() && runtime.clock().unscaledTime < loadDeadline) runtime.Tick();
     if (!arrived()) return outcome;
     outcome.started = true;
 
-    if (options.input) runtime.SetInputSource(std::make_unique<FromLevelStart>(options.input, runtime.clock().unscaledTime));
+    if (options.input)
+        runtime.SetInputSource(std::make_unique<FromLevelStart>(options.input, runtime.clock().unscaledTime));
     engine::GameObject* player = Marnivo::MonsterSelector::Player();
     const engine::Ref<Marnivo::PlayerColliderScript> monster =
         player ? player->GetComponent<Marnivo::PlayerColliderScript>() : nullptr;
@@ -227,7 +241,8 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         rageBefore = record->rageCount;
         firebreathBefore = record->firebreathCount;
     };
-    const int utilitiesAtStart = static_cast<int>(engine::FindObjectsOfType<Marnivo::UtilityController>(true).size());
+    const int utilitiesAtStart =
+        static_cast<int>(engine::FindObjectsOfType<Marnivo::UtilityController>(true).size());
     const auto endWindows = EndWindows();
     CitySurvey survey;
     if (options.cityMap) survey.Before();
@@ -263,7 +278,8 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         outcome.enemiesDestroyed = Marnivo::LevelDataClass::enemiesDestroyed;
         outcome.tasksDone.clear();
         for (const Marnivo::LevelTask& task : levels->GetCurrentLevel().tasks) {
-            outcome.tasksDone.push_back(levels->stats[static_cast<size_t>(task.type)] >= task.CountFor(options.mode));
+            outcome.tasksDone.push_back(levels->stats[static_cast<size_t>(task.type)] >=
+                                        task.CountFor(options.mode));
         }
         if (options.cityMap) outcome.city = survey.After();
     };
@@ -296,13 +312,14 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         }
         const bool timerThere = static_cast<bool>(Marnivo::UITimerController::instance);
         if (outcome.gameTime >= nextPrint) {
-            if (timerThere) out << "  " << static_cast<int>(std::floor(outcome.gameTime)) << "s " << TimerLabel() << "\n";
+            if (timerThere)
+                out << "  " << static_cast<int>(std::floor(outcome.gameTime)) << "s " << TimerLabel() << "\n";
             if (monster) {
                 outcome.healthTimeline.push_back(monster->hp());
                 outcome.scoreTimeline.push_back(monster->score());
                 for (int type = 1; type < Marnivo::kLevelTaskTypeCount; ++type) {  // after None
-                    outcome.crashTimeline[Marnivo::ToString(static_cast<Marnivo::LevelTaskType>(type))].push_back(
-                        levels->stats[type]);
+                    outcome.crashTimeline[Marnivo::ToString(static_cast<Marnivo::LevelTaskType>(type))]
+                        .push_back(levels->stats[type]);
                 }
             }
             nextPrint = std::floor(outcome.gameTime) + 1;
@@ -334,7 +351,7 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
     }
 
     if (frameEnd) frameEnd->atFrameEnd = nullptr;  // it holds this function's locals
-    if (monster) readLevel();  // still in the level
+    if (monster) readLevel();                      // still in the level
     // Last, once the level's figures are read: a way out starts another level.
     if (const engine::Ref<Marnivo::UIIngameEnd> window = OpenEndWindow(endWindows))
         outcome.levelEnd = LeaveLevel(runtime, window, options.levelEnd, options.mode, out);

@@ -25,15 +25,15 @@ struct PlayOptions {
     // no end of its own.
     std::optional<double> maxMinutes;
     std::shared_ptr<engine::InputSource> input;  // timed inputs from the level's start; null: none
-    bool powers = true;               // the bot fires rage and fire breath
-    LevelEndPolicy levelEnd;          // what the bot does at the level's end window
-    RewardPolicy rewards;             // which revive and lootbox videos the bot takes
+    bool powers = true;                          // the bot fires rage and fire breath
+    LevelEndPolicy levelEnd;                     // what the bot does at the level's end window
+    RewardPolicy rewards;                        // which revive and lootbox videos the bot takes
     // The game is under way and the last level's way out has already asked for this one.
     bool continuing = false;
     // The level has come in already (the menu started it through its play window); with continuing.
     bool levelOnScreen = false;
     PlayWatch* watch = nullptr;  // told of each frame of the level in play (the benchmark, a recording)
-    bool cityMap = false;  // the outcome lists the city's footprints and what of it still stands
+    bool cityMap = false;        // the outcome lists the city's footprints and what of it still stands
 };
 
 struct BonusFigures {
@@ -46,12 +46,12 @@ struct PlayOutcome {
     std::vector<std::string> scenes;  // entered, in order
     int level = 0;
     std::string mode;
-    bool started = false;  // the level scene was reached
-    bool won = false;      // the level-won window opened
-    bool lost = false;     // the level ended with the monster down
-    bool ended = false;    // won, lost, or free play at its time limit
+    bool started = false;   // the level scene was reached
+    bool won = false;       // the level-won window opened
+    bool lost = false;      // the level ended with the monster down
+    bool ended = false;     // won, lost, or free play at its time limit
     bool timedOut = false;  // stopped at the time limit
-    double gameTime = 0;  // seconds of game time in the level
+    double gameTime = 0;    // seconds of game time in the level
     std::string timerLabel;
     std::map<std::string, int> stats;  // by task type
     int score = 0;
@@ -61,12 +61,12 @@ struct PlayOutcome {
     std::map<std::string, BonusFigures> bonuses;  // by bonus type
     int radCollected = 0;
     int rageUsed = 0, firebreathUsed = 0;
-    std::vector<float> healthTimeline;  // once per second of game time
-    std::vector<int> scoreTimeline;     // likewise
+    std::vector<float> healthTimeline;                      // once per second of game time
+    std::vector<int> scoreTimeline;                         // likewise
     std::map<std::string, std::vector<int>> crashTimeline;  // likewise, the count of each task type
-    std::optional<double> allTasksTime;  // game time at which the last open task was met
-    std::vector<CityFootprint> city;     // with PlayOptions::cityMap
-    std::string revived = "no";         // how the monster came back from its fall: "free", "video" or "no"
+    std::optional<double> allTasksTime;                     // game time at which the last open task was met
+    std::vector<CityFootprint> city;                        // with PlayOptions::cityMap
+    std::string revived = "no";  // how the monster came back from its fall: "free", "video" or "no"
     LootboxFigures lootboxes;
     int enemiesCount = 0, enemiesDestroyed = 0;
     float damageTaken = 0;        // health the monster lost, heals not set against it

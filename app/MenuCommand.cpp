@@ -30,7 +30,7 @@ namespace {
 using Failure = std::optional<std::string>;  // why a step cannot be done; nullopt: done
 
 constexpr double kMaxSceneChangeSeconds = 60;  // real time a scene change may take
-constexpr int kMaxUpgradePages = 7;          // one row a page at the most
+constexpr int kMaxUpgradePages = 7;            // one row a page at the most
 constexpr int kSettleFrames = 2;               // after a press: the screens it opened start
 
 const std::map<std::string, std::string> kModeButtons = {

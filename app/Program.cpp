@@ -1,11 +1,11 @@
 #include "app/Program.h"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "app/AdSettingsFile.h"
@@ -16,9 +16,9 @@
 #include "app/LevelRun.h"
 #include "app/LevelSequence.h"
 #include "app/MenuCommand.h"
-#include "app/window/GameWindow.h"
 #include "app/RecordSummary.h"
 #include "app/Replay.h"
+#include "app/window/GameWindow.h"
 #include "content/ContentLoader.h"
 #include "engine/core/Debug.h"
 #include "engine/input/ScriptedInput.h"
@@ -41,22 +41,19 @@ constexpr int kExitNotSaved = 3;  // played to the end, but a save of the run fa
 // A run that went well still fails when its progress did not reach the disk.
 int ExitCodeAfterRun() {
     const Marnivo::PersistentDataManager* record = Marnivo::PersistentDataManager::Instance();
-    if (record && !record->SaveFailed())
-        return kExitOk;
+    if (record && !record->SaveFailed()) return kExitOk;
     std::cerr << "The progress of this run could not be saved\n";
     return kExitNotSaved;
 }
 
 int Start(const SessionOptions& options) {
     auto session = GameSession::Open(options, std::cerr);
-    if (!session)
-        return 1;
+    if (!session) return 1;
     const engine::Subscription sceneNames = session->runtime().scenes().sceneLoaded.Add(
         [](const std::string& name) { std::cout << "scene: " << name << "\n"; });
     session->Launch();
     Marnivo::PersistentDataManager* record = Marnivo::PersistentDataManager::Instance();
-    if (!record)
-        return 1;
+    if (!record) return 1;
     std::cout << "vorgan started (data folder " << session->runtime().dataFolder().string() << ")\n"
               << DescribeRecord(*record, session->content());
     return ExitCodeAfterRun();
@@ -68,7 +65,8 @@ CLI::Validator FiniteMinutes() {
         [](std::string& text) -> std::string {
             double value = 0;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0)
+            if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+                value <= 0)
                 return "must be a finite number of minutes above 0, not '" + text + "'";
             return "";
         },
@@ -92,15 +90,12 @@ CLI::Validator WritableFile() {
             namespace fs = std::filesystem;
             const fs::path file(text);
             std::error_code ec;
-            if (fs::is_directory(file, ec))
-                return "'" + text + "' is a folder";
+            if (fs::is_directory(file, ec)) return "'" + text + "' is a folder";
             fs::path folder = file.parent_path();
             while (!folder.empty() && !fs::exists(folder, ec) && folder != folder.parent_path())
                 folder = folder.parent_path();
-            if (folder.empty())
-                folder = ".";
-            if (!fs::is_directory(folder, ec))
-                return "'" + folder.string() + "' is not a folder";
+            if (folder.empty()) folder = ".";
+            if (!fs::is_directory(folder, ec)) return "'" + folder.string() + "' is not a folder";
             if (::access(folder.c_str(), W_OK | X_OK) != 0)
                 return "cannot write in '" + folder.string() + "'";
             return "";
@@ -113,8 +108,7 @@ std::shared_ptr<engine::InputSource> ReadInputScript(const std::filesystem::path
     std::vector<std::string> errors;
     std::shared_ptr<engine::InputSource> script = engine::ScriptedInput::FromFile(file, errors);
     for (const std::string& error : errors) std::cerr << error << "\n";
-    if (!script)
-        std::cerr << "input script " << file.string() << " refused; nothing played\n";
+    if (!script) std::cerr << "input script " << file.string() << " refused; nothing played\n";
     return script;
 }
 
@@ -129,15 +123,14 @@ struct RecordRequest {
 };
 
 // One level (--level), or several one after another (--levels), whose summary is then a list.
-int Play(SessionOptions options, PlayOptions play, std::optional<LevelRange> levels, const std::string& summaryFile,
-         const RecordRequest& recordRequest) {
+int Play(SessionOptions options, PlayOptions play, std::optional<LevelRange> levels,
+         const std::string& summaryFile, const RecordRequest& recordRequest) {
     const LevelRange range = levels.value_or(LevelRange{play.level, play.level});
     std::optional<ReplayRecord> record;
     if (!recordRequest.file.empty())
         record = BeginRecord(options, DataFolderOf(options), play, range, recordRequest.inputScript);
     auto session = GameSession::Open(options, std::cerr);
-    if (!session)
-        return 1;
+    if (!session) return 1;
     // Before the start-up flow: a refused run must not have saved anything.
     for (const int level : {range.first, range.last}) {
         if (level < 0 || level >= static_cast<int>(session->content().levels.size())) {
@@ -153,8 +146,7 @@ int Play(SessionOptions options, PlayOptions play, std::optional<LevelRange> lev
     }
     const std::vector<PlayOutcome> outcomes = PlayLevels(*session, play, range, std::cout);
     const std::string summary = OutcomesJson(outcomes, levels.has_value());
-    if (!summaryFile.empty() && !engine::Files::WriteAllTextAtomic(summaryFile, summary + "\n"))
-        return 1;
+    if (!summaryFile.empty() && !engine::Files::WriteAllTextAtomic(summaryFile, summary + "\n")) return 1;
     if (record) {
         checkpoints->AtEnd();
         record->checkpoints = checkpoints->taken();
@@ -228,12 +220,10 @@ int RestoreSave(const SessionOptions& options, const std::filesystem::path& copy
 // The map screen's reset: the file goes, the record takes its starting values (saved at the next save).
 int ResetSave(const SessionOptions& options) {
     auto session = GameSession::Open(options, std::cerr);
-    if (!session)
-        return 1;
+    if (!session) return 1;
     session->Launch();
     Marnivo::PersistentDataManager* record = Marnivo::PersistentDataManager::Instance();
-    if (!record)
-        return 1;
+    if (!record) return 1;
     record->ResetSavedData();
     record->FillInitialData();
     std::cout << "Progress reset; no save file until the game saves again\n"
@@ -256,7 +246,8 @@ int Validate(const std::filesystem::path& folder) {
 }
 
 // The whole campaign with the bot; the report goes to the screen and, as JSON, to `reportFile`.
-int Campaign(CampaignOptions& campaign, const std::filesystem::path& policyFile, const std::string& reportFile) {
+int Campaign(CampaignOptions& campaign, const std::filesystem::path& policyFile,
+             const std::string& reportFile) {
     if (!policyFile.empty()) {
         std::vector<Marnivo::ContentError> errors;
         const std::optional<CampaignPolicy> policy = ReadCampaignPolicy(policyFile, errors);
@@ -267,9 +258,9 @@ int Campaign(CampaignOptions& campaign, const std::filesystem::path& policyFile,
         }
         campaign.policy = *policy;
     }
-    const std::optional<CampaignReport> report = RunCampaign(campaign, std::cout, ::isatty(STDOUT_FILENO) == 1, std::cerr);
-    if (!report)
-        return kExitFailed;
+    const std::optional<CampaignReport> report =
+        RunCampaign(campaign, std::cout, ::isatty(STDOUT_FILENO) == 1, std::cerr);
+    if (!report) return kExitFailed;
     std::cout << report->Describe();
     if (!reportFile.empty() && !engine::Files::WriteAllTextAtomic(reportFile, report->ToJson() + "\n"))
         return kExitFailed;
@@ -288,8 +279,7 @@ int Menu(const SessionOptions& options, const std::vector<std::string>& words) {
         return kExitUsage;
     }
     auto session = GameSession::Open(options, std::cerr);
-    if (!session)
-        return kExitFailed;
+    if (!session) return kExitFailed;
     return RunMenu(*session, *steps, std::cout, std::cerr) ? ExitCodeAfterRun() : kExitFailed;
 }
 
@@ -334,8 +324,9 @@ int RunProgram(int argc, char** argv) {
         ->check(CLI::IsMember({"free", "normal", "hard1", "hard2"}));
     double maxMinutes = 0;
     CLI::Option* maxMinutesOption =
-        play->add_option("--max-minutes", maxMinutes,
-                         "Stop a level that has not ended after this much game time (default 30, free play 3)")
+        play->add_option(
+                "--max-minutes", maxMinutes,
+                "Stop a level that has not ended after this much game time (default 30, free play 3)")
             ->check(FiniteMinutes());
     play->add_option("--summary", summaryFile, "Write the run's outcome as JSON to this file")
         ->check(WritableFile());
@@ -355,7 +346,8 @@ int RunProgram(int argc, char** argv) {
         ->check(WritableFile());
     double adsFill = -1;
     std::string adsViewer;
-    CLI::App* campaign = app.add_subcommand("campaign", "Play the whole campaign with the bot, day after day");
+    CLI::App* campaign =
+        app.add_subcommand("campaign", "Play the whole campaign with the bot, day after day");
     addSessionOptions(campaign, true);
     CampaignOptions campaignOptions;
     std::filesystem::path policyFile;
@@ -374,10 +366,12 @@ int RunProgram(int argc, char** argv) {
             ->check(CLI::IsMember({"WatchToEnd", "CloseEarly", "Click"}));
     }
 
-    CLI::App* bench = app.add_subcommand("bench", "Play whole levels with the bot and print where the time goes");
+    CLI::App* bench =
+        app.add_subcommand("bench", "Play whole levels with the bot and print where the time goes");
     addSessionOptions(bench, true);
     BenchOptions benchOptions;
-    CLI::Option* benchLevel = bench->add_option("--level", benchOptions.levels.first, "Level index (default 1)");
+    CLI::Option* benchLevel =
+        bench->add_option("--level", benchOptions.levels.first, "Level index (default 1)");
     std::string benchLevels;
     bench->add_option("--levels", benchLevels, "Levels FIRST-LAST, each measured on its own")
         ->check(CLI::Validator(
@@ -387,10 +381,13 @@ int RunProgram(int argc, char** argv) {
             "FIRST-LAST"))
         ->excludes(benchLevel);
     std::string benchMode = "normal";
-    bench->add_option("--mode", benchMode, "Difficulty mode")->check(CLI::IsMember({"normal", "hard1", "hard2"}));
+    bench->add_option("--mode", benchMode, "Difficulty mode")
+        ->check(CLI::IsMember({"normal", "hard1", "hard2"}));
     bench->add_option("--seeds", benchOptions.seeds, "Play each level with seeds 1 to this")
         ->check(CLI::Range(1, 1000));
-    bench->add_option("--city-scale", benchOptions.cityScale, "Build each city with this many times its buildings")
+    bench
+        ->add_option("--city-scale", benchOptions.cityScale,
+                     "Build each city with this many times its buildings")
         ->check(CLI::Range(0.001f, 1000.0f));
     bench->add_option("--csv", benchOptions.csvFile, "Write one line per frame in play to this file")
         ->check(WritableFile());
@@ -407,7 +404,8 @@ int RunProgram(int argc, char** argv) {
     restore->add_option("file", restoreFile, "The kept copy, such as state.damaged-1.json")->required();
     addSessionOptions(restore, false);
 
-    CLI::App* replay = app.add_subcommand("replay", "Play a recorded run again and compare its state with the record");
+    CLI::App* replay =
+        app.add_subcommand("replay", "Play a recorded run again and compare its state with the record");
     std::filesystem::path replayFile;
     replay->add_option("file", replayFile, "The record written by play --record")->required();
     std::filesystem::path replayContent;
@@ -418,26 +416,31 @@ int RunProgram(int argc, char** argv) {
     std::filesystem::path validateFolder;
     validate->add_option("content", validateFolder, "Content folder (default: the bundled game)");
 
-    CLI::App* menu = app.add_subcommand("menu", "Press through the map's screens step by step, as a finger would");
+    CLI::App* menu =
+        app.add_subcommand("menu", "Press through the map's screens step by step, as a finger would");
     addSessionOptions(menu, true);
     std::string clockText;
-    menu->add_option("--clock", clockText, "The wall clock at the start, e.g. 2026-12-24T10:00:00.0000000+01:00")
+    menu->add_option("--clock", clockText,
+                     "The wall clock at the start, e.g. 2026-12-24T10:00:00.0000000+01:00")
         ->check(CLI::Validator(
             [](std::string& text) {
-                return engine::ParseRoundTrip(text) ? std::string() : "expected a round-trip time, not '" + text + "'";
+                return engine::ParseRoundTrip(text) ? std::string()
+                                                    : "expected a round-trip time, not '" + text + "'";
             },
             "TIME"));
     // The steps follow the options; a step such as "clock -2h" is not an option.
     menu->prefix_command();
-    menu->footer("Steps: level N, mode normal|hard1|hard2|free, play, buy-level N, buy-freeplay N, upgrade NAME, "
-                 "rage 5|20|50, daily, monster N, sound, reset, back, clock +24h|-2h|+1h30m");
+    menu->footer(
+        "Steps: level N, mode normal|hard1|hard2|free, play, buy-level N, buy-freeplay N, upgrade NAME, "
+        "rage 5|20|50, daily, monster N, sound, reset, back, clock +24h|-2h|+1h30m");
 
     CLI::App* window = app.add_subcommand("window", "Play in a desktop window (SDL2, OpenGL 3.3)");
     addSessionOptions(window, true);
     WindowOptions windowOptions;
     std::string windowMode = "normal";
     std::string windowSize = "1280x720";
-    window->add_option("--level", windowOptions.level, "Start this level (default: as the start-up flow decides)");
+    window->add_option("--level", windowOptions.level,
+                       "Start this level (default: as the start-up flow decides)");
     window->add_option("--mode", windowMode, "Difficulty mode of --level")
         ->check(CLI::IsMember({"free", "normal", "hard1", "hard2"}));
     window->add_flag("--bot", windowOptions.bot, "The bot plays while you watch");
@@ -458,14 +461,15 @@ int RunProgram(int argc, char** argv) {
         ->check(CLI::Range(0.0, 3600.0))
         ->needs(screenshotOption);
 
-    CLI::App* balance =
-        app.add_subcommand("balance", "Play many level runs in worker processes; tables and pictures of them");
+    CLI::App* balance = app.add_subcommand(
+        "balance", "Play many level runs in worker processes; tables and pictures of them");
     balance->require_subcommand(0, 1);
     BalanceBatch batch;
     std::string balanceLevels, balanceModes = "normal,hard1,hard2", balanceShard = "0/1";
     int balanceJobs = 1;
     std::filesystem::path balanceOut = "balance";
-    balance->add_option("--levels", balanceLevels, "Levels FIRST-LAST of the catalogue")->check(LevelRangeText());
+    balance->add_option("--levels", balanceLevels, "Levels FIRST-LAST of the catalogue")
+        ->check(LevelRangeText());
     balance->add_option("--modes", balanceModes, "Timed modes, such as normal,hard1,hard2")
         ->check(CLI::Validator(
             [](std::string& text) {
@@ -473,9 +477,12 @@ int RunProgram(int argc, char** argv) {
                 return ParseModes(text, error) ? std::string() : error;
             },
             "MODES"));
-    balance->add_option("--seeds", batch.seeds, "Seeds 1 to N of each level and mode")->check(CLI::Range(1, 1000000));
+    balance->add_option("--seeds", batch.seeds, "Seeds 1 to N of each level and mode")
+        ->check(CLI::Range(1, 1000000));
     balance->add_option("--jobs", balanceJobs, "Worker processes at a time")->check(CLI::Range(1, 1024));
-    balance->add_option("--shard", balanceShard, "Play only part I/N of the batch (I from 0), for a job scheduler")
+    balance
+        ->add_option("--shard", balanceShard,
+                     "Play only part I/N of the batch (I from 0), for a job scheduler")
         ->check(CLI::Validator(
             [](std::string& text) {
                 return ParseShard(text) ? std::string() : "expected I/N with 0 <= I < N, not '" + text + "'";
@@ -487,7 +494,9 @@ int RunProgram(int argc, char** argv) {
     balance->footer("Runs already in the folder are kept; the same command again plays only the rest.");
     CLI::App* merge = balance->add_subcommand("merge", "Join the folders of a batch's shards");
     std::vector<std::filesystem::path> mergeFolders;
-    merge->add_option("folders", mergeFolders, "The shards' --out folders")->required()->check(CLI::ExistingDirectory);
+    merge->add_option("folders", mergeFolders, "The shards' --out folders")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     std::filesystem::path mergeOut = "balance";
     merge->add_option("--out", mergeOut, "Folder of the joined results");
 
@@ -496,8 +505,7 @@ int RunProgram(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? kExitOk : kExitUsage;  // --help is not a usage error
     }
-    if (quiet)
-        engine::Debug::SetStderrLevel(engine::LogLevel::Warning);
+    if (quiet) engine::Debug::SetStderrLevel(engine::LogLevel::Warning);
 
     // The simulated ad network: ads.json in the data folder, then the command line.
     std::vector<Marnivo::ContentError> adsErrors;
@@ -509,15 +517,12 @@ int RunProgram(int argc, char** argv) {
     }
     for (engine::SimulatedAdKindSettings* kind :
          {&options.ads.interstitial, &options.ads.banner, &options.ads.rewardedVideo}) {
-        if (adsFill >= 0)
-            kind->fillRate = adsFill;
-        if (!adsViewer.empty())
-            ParseViewer(adsViewer, kind->viewer);
+        if (adsFill >= 0) kind->fillRate = adsFill;
+        if (!adsViewer.empty()) ParseViewer(adsViewer, kind->viewer);
     }
     playOptions.mode = *Marnivo::LevelModeFromString(modeName);
     playOptions.powers = !noPowers;
-    if (maxMinutesOption->count() > 0)
-        playOptions.maxMinutes = maxMinutes;
+    if (maxMinutesOption->count() > 0) playOptions.maxMinutes = maxMinutes;
     options.scenes.autopilot = pilot == "auto" && inputFile.empty();
 
     if (play->parsed()) {
@@ -534,8 +539,7 @@ int RunProgram(int argc, char** argv) {
         playOptions.levelEnd.after = *WayOutFromString(afterName);
         if (!inputFile.empty()) {
             playOptions.input = ReadInputScript(inputFile);
-            if (!playOptions.input)
-                return kExitUsage;
+            if (!playOptions.input) return kExitUsage;
             if (!recordRequest.file.empty())
                 recordRequest.inputScript = engine::Files::ReadAllText(inputFile).value_or("");
         }
@@ -548,22 +552,16 @@ int RunProgram(int argc, char** argv) {
         if (!benchLevels.empty()) benchOptions.levels = *ParseLevelRange(benchLevels);
         return RunBench(options, benchOptions, std::cout, std::cerr) ? kExitOk : kExitFailed;
     }
-    if (start->parsed())
-        return Start(options);
+    if (start->parsed()) return Start(options);
     if (campaign->parsed()) {
         campaignOptions.session = options;
         return Campaign(campaignOptions, policyFile, reportFile);
     }
-    if (show->parsed())
-        return ShowSave(options);
-    if (reset->parsed())
-        return ResetSave(options);
-    if (restore->parsed())
-        return RestoreSave(options, restoreFile);
-    if (validate->parsed())
-        return Validate(validateFolder);
-    if (merge->parsed())
-        return MergeBalance(mergeFolders, mergeOut, std::cout, std::cerr);
+    if (show->parsed()) return ShowSave(options);
+    if (reset->parsed()) return ResetSave(options);
+    if (restore->parsed()) return RestoreSave(options, restoreFile);
+    if (validate->parsed()) return Validate(validateFolder);
+    if (merge->parsed()) return MergeBalance(mergeFolders, mergeOut, std::cout, std::cerr);
     if (balance->parsed()) {
         if (balanceLevels.empty()) {
             std::cerr << "balance needs --levels FIRST-LAST\n";
@@ -573,7 +571,8 @@ int RunProgram(int argc, char** argv) {
         batch.levels = *ParseLevelRange(balanceLevels);
         batch.modes = *ParseModes(balanceModes, error);
         batch.shard = *ParseShard(balanceShard);
-        if (!batch.contentFolder.empty()) batch.contentFolder = std::filesystem::absolute(batch.contentFolder);
+        if (!batch.contentFolder.empty())
+            batch.contentFolder = std::filesystem::absolute(batch.contentFolder);
         return RunBalance(batch, balanceJobs, balanceOut, std::cout, std::cerr);
     }
     if (replay->parsed()) {
@@ -593,8 +592,7 @@ int RunProgram(int argc, char** argv) {
         return RunGameWindow(options, windowOptions);
     }
     if (menu->parsed()) {
-        if (!clockText.empty())
-            options.wallClock = engine::ParseRoundTrip(clockText);
+        if (!clockText.empty()) options.wallClock = engine::ParseRoundTrip(clockText);
         return Menu(options, menu->remaining());
     }
     return 0;

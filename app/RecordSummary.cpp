@@ -14,8 +14,7 @@ std::string UnlockedList(const Entries& entries, size_t total, Unlocked unlocked
     std::string names;
     int count = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (!unlocked(entries[i]))
-            continue;
+        if (!unlocked(entries[i])) continue;
         names += (count++ ? ", " : "") + name(i);
     }
     return fmt::format("{} of {}{}", count, total, count ? " (" + names + ")" : "");

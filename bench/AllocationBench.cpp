@@ -77,10 +77,12 @@ void BM_LevelFrameAllocations(benchmark::State& state) {
     std::sort(steady.begin(), steady.end());
     double sum = 0;
     for (int64_t count : steady) sum += static_cast<double>(count);
-    const auto allocating = std::count_if(steady.begin(), steady.end(), [](int64_t count) { return count > 0; });
+    const auto allocating =
+        std::count_if(steady.begin(), steady.end(), [](int64_t count) { return count > 0; });
     state.counters["median_per_frame"] = static_cast<double>(steady[steady.size() / 2]);
     state.counters["mean_per_frame"] = sum / static_cast<double>(steady.size());
-    state.counters["frames_allocating"] = static_cast<double>(allocating) / static_cast<double>(steady.size());
+    state.counters["frames_allocating"] =
+        static_cast<double>(allocating) / static_cast<double>(steady.size());
 }
 BENCHMARK(BM_LevelFrameAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -57,8 +57,8 @@ public:
         if (!levelsClean_) return;
         for (const auto& [name, settings] : city_.levels) {
             const std::string& levelName = name;  // clang 14 lambdas cannot capture a binding
-            auto level =
-                std::find_if(levels.begin(), levels.end(), [&](const Level& l) { return l.name == levelName; });
+            auto level = std::find_if(levels.begin(), levels.end(),
+                                      [&](const Level& l) { return l.name == levelName; });
             const std::string path = "levels." + name;
             if (level == levels.end()) {
                 reader_.Error(path, "no level named " + Quoted(name) + " in levels.json");
@@ -78,8 +78,8 @@ public:
     void CheckSounds(const std::vector<Sound>& sounds) {
         for (const auto& [path, name] : soundReferences_) {
             const std::string& soundName = name;  // clang 14 lambdas cannot capture a binding
-            const bool known =
-                std::any_of(sounds.begin(), sounds.end(), [&](const Sound& s) { return s.name == soundName; });
+            const bool known = std::any_of(sounds.begin(), sounds.end(),
+                                           [&](const Sound& s) { return s.name == soundName; });
             if (!known) reader_.Error(path, "no sound " + Quoted(name) + " in sounds.json");
         }
     }

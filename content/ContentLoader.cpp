@@ -11,8 +11,8 @@
 #include "content/AnimatorControllerReader.h"
 #include "content/BonusesFile.h"
 #include "content/CityFile.h"
-#include "content/EnemiesFile.h"
 #include "content/ContentReader.h"
+#include "content/EnemiesFile.h"
 #include "content/LootboxesFile.h"
 #include "content/Scenes.h"
 #include "game/core/UIPlace.h"
@@ -117,8 +117,7 @@ std::vector<Sound> ReadSounds(ContentReader& reader, const ContentJson& list, co
 void ReadGameFile(const std::filesystem::path& folder, std::vector<ContentError>& errors,
                   GameContent& content) {
     ContentReader reader("game.json", errors);
-    if (!reader.Open(folder))
-        return;
+    if (!reader.Open(folder)) return;
     ContentObject game(reader, reader.root(), "");
     game.Read("initialCoinCount", content.initialCoinCount, Bound::nonNegative);
     game.Read("initialRageCount", content.initialRageCount, Bound::nonNegative);
@@ -199,16 +198,14 @@ MonsterSettings ReadMonster(ContentReader& reader, const ContentJson& json, cons
 void ReadMonstersFile(const std::filesystem::path& folder, std::vector<ContentError>& errors,
                       GameContent& content) {
     ContentReader reader("monsters.json", errors);
-    if (!reader.Open(folder))
-        return;
+    if (!reader.Open(folder)) return;
     ContentObject file(reader, reader.root(), "");
     if (const ContentJson* list = file.List("monsters")) {
         content.monsters = ReadList<MonsterSettings>(*list, "monsters",
                                                      [&](const ContentJson& json, const std::string& path) {
                                                          return ReadMonster(reader, json, path);
                                                      });
-        if (content.monsters.empty())
-            reader.Error("monsters", "must hold at least one monster");
+        if (content.monsters.empty()) reader.Error("monsters", "must hold at least one monster");
         if (!content.monsters.empty() && content.monsters[0].starsToUnlock != 0) {
             reader.Error("monsters[0].starsToUnlock", "must be 0: a fresh record owns the first monster");
         }
@@ -282,15 +279,13 @@ Level ReadLevel(ContentReader& reader, const ContentJson& json, const std::strin
 void ReadLevelsFile(const std::filesystem::path& folder, std::vector<ContentError>& errors,
                     GameContent& content) {
     ContentReader reader("levels.json", errors);
-    if (!reader.Open(folder))
-        return;
+    if (!reader.Open(folder)) return;
     ContentObject file(reader, reader.root(), "");
     if (const ContentJson* list = file.List("levels")) {
         content.levels = ReadList<Level>(
             *list, "levels",
             [&](const ContentJson& json, const std::string& path) { return ReadLevel(reader, json, path); });
-        if (content.levels.empty())
-            reader.Error("levels", "must hold at least one level");
+        if (content.levels.empty()) reader.Error("levels", "must hold at least one level");
         // Only a first level read as locked; a missing or mistyped field is reported already.
         if (!list->empty() && list->front().is_object() && list->front().contains("unlocked") &&
             list->front().at("unlocked") == false) {
@@ -370,18 +365,15 @@ void CheckUpgradeLengths(ContentReader& reader, const GameContent& content) {
 void ReadUpgradesFile(const std::filesystem::path& folder, std::vector<ContentError>& errors,
                       GameContent& content) {
     ContentReader reader("upgrades.json", errors);
-    if (!reader.Open(folder))
-        return;
+    if (!reader.Open(folder)) return;
     ContentObject file(reader, reader.root(), "");
     bool complete = true;
     for (const auto& [name, member] : kUpgradeTables) {
         const ContentJson* table = file.Get(name);
         complete = complete && table;
-        if (table)
-            content.*member = ReadUpgradeTable(reader, *table, name);
+        if (table) content.*member = ReadUpgradeTable(reader, *table, name);
     }
-    if (complete)
-        CheckUpgradeLengths(reader, content);
+    if (complete) CheckUpgradeLengths(reader, content);
     file.Finish();
 }
 
@@ -389,8 +381,7 @@ void ReadUpgradesFile(const std::filesystem::path& folder, std::vector<ContentEr
 bool ReadSoundsFile(const std::filesystem::path& folder, std::vector<ContentError>& errors,
                     GameContent& content) {
     ContentReader reader("sounds.json", errors);
-    if (!reader.Open(folder))
-        return false;
+    if (!reader.Open(folder)) return false;
     ContentObject file(reader, reader.root(), "");
     const ContentJson* list = file.List("sounds");
     if (list) {
@@ -398,8 +389,7 @@ bool ReadSoundsFile(const std::filesystem::path& folder, std::vector<ContentErro
         std::set<std::string> names;
         for (const Sound& sound : content.sounds) names.insert(sound.name);
         for (const char* required : kRequiredSounds) {
-            if (!names.contains(required))
-                reader.Error("sounds", "missing sound " + Quoted(required));
+            if (!names.contains(required)) reader.Error("sounds", "missing sound " + Quoted(required));
         }
     }
     file.Finish();
@@ -413,8 +403,7 @@ void CheckMonsterSounds(const GameContent& content, std::vector<ContentError>& e
     for (size_t m = 0; m < content.monsters.size(); ++m) {
         const std::vector<Sound>& own = content.monsters[m].sounds;
         for (size_t s = 0; s < own.size(); ++s) {
-            if (own[s].name.empty() || names.contains(own[s].name))
-                continue;
+            if (own[s].name.empty() || names.contains(own[s].name)) continue;
             errors.push_back({"monsters.json",
                               ElementPath(ElementPath("monsters", m) + ".sounds", s) + ".name",
                               "overrides " + Quoted(own[s].name) + ", which sounds.json does not have"});
@@ -434,8 +423,8 @@ namespace {
 // The monster's state machine, with the state behaviours it may name.
 void ReadMonsterAnimations(const std::filesystem::path& folder, std::vector<ContentError>& errors,
                            GameContent& content) {
-    const std::map<std::string, std::function<std::unique_ptr<engine::StateMachineBehaviour>()>> behaviours = {
-        {"PlayerCombat", [] { return std::make_unique<PlayerCombat>(); }}};
+    const std::map<std::string, std::function<std::unique_ptr<engine::StateMachineBehaviour>()>> behaviours =
+        {{"PlayerCombat", [] { return std::make_unique<PlayerCombat>(); }}};
     const std::filesystem::path file = folder / "animations" / "monster.json";
     std::vector<std::string> problems;
     content.monsterAnimations = ReadAnimatorController(file, behaviours, problems);
@@ -457,15 +446,13 @@ ContentLoadResult LoadContent(const std::filesystem::path& folder) {
     ReadMonstersFile(folder, result.errors, content);
     ReadLevelsFile(folder, result.errors, content);
     ReadUpgradesFile(folder, result.errors, content);
-    if (ReadSoundsFile(folder, result.errors, content))
-        CheckMonsterSounds(content, result.errors);
+    if (ReadSoundsFile(folder, result.errors, content)) CheckMonsterSounds(content, result.errors);
     ReadCityFile(folder, result.errors, content);
     ReadBonusesFile(folder, result.errors, content);
     ReadLootboxesFile(folder, result.errors, content);
     ReadEnemiesFile(folder, result.errors, content);
     ReadMonsterAnimations(folder, result.errors, content);
-    if (result.errors.empty())
-        result.content = std::move(content);
+    if (result.errors.empty()) result.content = std::move(content);
     return result;
 }
 

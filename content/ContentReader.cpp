@@ -145,7 +145,8 @@ bool ContentReader::Read(const ContentJson& value, const std::string& path, engi
     }
     engine::Vector3 read{0, 0, 0};
     bool whole = true;
-    for (int axis = 0; axis < 3; ++axis) whole = Read(value[axis], ElementPath(path, axis), read[axis], bound) && whole;
+    for (int axis = 0; axis < 3; ++axis)
+        whole = Read(value[axis], ElementPath(path, axis), read[axis], bound) && whole;
     if (whole) out = read;
     return whole;
 }

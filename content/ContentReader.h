@@ -38,8 +38,8 @@ public:
     bool Read(const ContentJson& value, const std::string& path, bool& out);
     bool Read(const ContentJson& value, const std::string& path, std::string& out);  // non-empty text
     // Three numbers in a list, such as a position or an RGB colour; `axes` names them in the error.
-    bool Read(const ContentJson& value, const std::string& path, engine::Vector3& out, Bound bound = Bound::any,
-              const char* axes = "x, y, z");
+    bool Read(const ContentJson& value, const std::string& path, engine::Vector3& out,
+              Bound bound = Bound::any, const char* axes = "x, y, z");
     bool IsList(const ContentJson& value, const std::string& path);
     bool IsObject(const ContentJson& value, const std::string& path);
 

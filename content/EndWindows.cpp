@@ -34,11 +34,13 @@ void WaysOut(Window* window, bool withNextLevel) {
     engine::GameObject* object = window->gameObject();
     const engine::Ref<Window> ref(window);
     if (withNextLevel) {
-        PlaceUi(UiWindowButton("ButtonNext", object, "Next level", ref, [ref] { ref->OnContinue(); })->gameObject(),
+        PlaceUi(UiWindowButton("ButtonNext", object, "Next level", ref, [ref] { ref->OnContinue(); })
+                    ->gameObject(),
                 400, -400, 300, 100);
     }
-    PlaceUi(UiWindowButton("ButtonRestart", object, "Restart", ref, [ref] { ref->LevelRestart(); })->gameObject(),
-            0, -400, 300, 100);
+    PlaceUi(
+        UiWindowButton("ButtonRestart", object, "Restart", ref, [ref] { ref->LevelRestart(); })->gameObject(),
+        0, -400, 300, 100);
     PlaceUi(UiWindowButton("ButtonMap", object, "Map", ref, [ref] { ref->LevelEnd(); })->gameObject(), -400,
             -400, 300, 100);
 }
@@ -89,8 +91,8 @@ UIIngameWin* ResultWindow(engine::GameObject* canvas, UILevelTaskText* taskDispl
     UiBackdrop(rateUs);
     rateUs->SetActive(false);
     PlaceUi(UiText("Question", rateUs, "Enjoying the game? Rate it!")->gameObject(), 0, 120, 900, 80);
-    PlaceUi(UiWindowButton("ButtonRate", rateUs, "Rate", ref, [ref] { ref->OnClickRateUs(); })->gameObject(), -200,
-            -60, 300, 100);
+    PlaceUi(UiWindowButton("ButtonRate", rateUs, "Rate", ref, [ref] { ref->OnClickRateUs(); })->gameObject(),
+            -200, -60, 300, 100);
     PlaceUi(UiWindowButton("ButtonNoThanks", rateUs, "No thanks", ref, [ref] { ref->OnClickNoThanks(); })
                 ->gameObject(),
             200, -60, 300, 100);
@@ -116,12 +118,13 @@ LevelEndWindows BuildEndWindows(engine::GameObject* canvas, engine::GameObject* 
     UiBackdrop(windows.pause->gameObject());
     windows.pause->labelText = UiText("Label", windows.pause->gameObject(), "Pause");
     PlaceUi(windows.pause->labelText->gameObject(), 0, 420, 800, 80);
-    PlaceUi(UiWindowButton("ButtonResume", windows.pause->gameObject(), "Resume", pause, [pause] { pause->Hide(); })
+    PlaceUi(UiWindowButton("ButtonResume", windows.pause->gameObject(), "Resume", pause,
+                           [pause] { pause->Hide(); })
                 ->gameObject(),
             0, -250, 300, 100);
     WaysOut(windows.pause, false);
-    PlaceUi(UiWindowButton("PauseButton", hud, "II", pause, [pause] { pause->Show(); })->gameObject(), 880, 380,
-            100, 80);
+    PlaceUi(UiWindowButton("PauseButton", hud, "II", pause, [pause] { pause->Show(); })->gameObject(), 880,
+            380, 100, 80);
     return windows;
 }
 

@@ -6,8 +6,8 @@
 
 #include "content/BonusSettingsData.h"
 #include "content/CityParameters.h"
-#include "content/LootboxSettingsData.h"
 #include "content/EnemyParameters.h"
+#include "content/LootboxSettingsData.h"
 #include "engine/animation/AnimatorController.h"
 #include "game/core/Level.h"
 #include "game/core/MonsterSettings.h"

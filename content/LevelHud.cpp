@@ -14,11 +14,11 @@
 #include "game/core/SaveRecord.h"
 #include "game/ui/hud/BuildingsCounterWidget.h"
 #include "game/ui/hud/UIControlsTutor.h"
-#include "game/ui/hud/UIIngameController.h"
 #include "game/ui/hud/UIInfoLabel.h"
+#include "game/ui/hud/UIIngameController.h"
 #include "game/ui/hud/UILevelTaskText.h"
-#include "game/ui/hud/UIToastLabel.h"
 #include "game/ui/hud/UITextTaskTrigger.h"
+#include "game/ui/hud/UIToastLabel.h"
 #include "game/ui/windows/UIIngameShop.h"
 #include "game/ui/windows/UIIngameWin.h"
 
@@ -38,7 +38,8 @@ engine::AnimatorControllerPtr OneShotStates(const char* name, std::initializer_l
 
 // A button's own picture, which takes the touches.
 void Face(engine::GameObject* button, const char* sprite) {
-    button->AddComponent<engine::Image>()->sprite = std::make_shared<const engine::Sprite>(engine::Sprite{sprite});
+    button->AddComponent<engine::Image>()->sprite =
+        std::make_shared<const engine::Sprite>(engine::Sprite{sprite});
 }
 
 // A power button: its charges in a "Count" label under its first child, and a blink when one comes.
@@ -56,7 +57,8 @@ engine::Button* PowerButton(const char* name, engine::GameObject* parent, const 
 }
 
 // A steering button inside its frame, which the swipe scheme hides.
-engine::GameObject* SteeringButton(const char* name, engine::GameObject* parent, const char* caption, float x) {
+engine::GameObject* SteeringButton(const char* name, engine::GameObject* parent, const char* caption,
+                                   float x) {
     engine::GameObject* frame = UiObject((std::string(name) + "Frame").c_str(), parent);
     PlaceUi(frame, x, -380, 200, 200);
     engine::GameObject* object = UiObject(name, frame);
@@ -64,7 +66,8 @@ engine::GameObject* SteeringButton(const char* name, engine::GameObject* parent,
     Face(object, name);
     UiText("Caption", object, caption);
     object->AddComponent<engine::Button>();
-    object->AddComponent<engine::Animator>()->SetController(OneShotStates("SteeringButton", {"ControlButton_Hide"}));
+    object->AddComponent<engine::Animator>()->SetController(
+        OneShotStates("SteeringButton", {"ControlButton_Hide"}));
     return object;
 }
 

@@ -34,8 +34,8 @@ void AddSensor(engine::GameObject* monster, const char* name, float radius) {
     sensor->AddComponent<AICollider>()->radius = radius;
 }
 
-engine::GameObject* BuildMonster(const GameContent& content, const MonsterSettings& settings, UIIngameController* hud,
-                                 bool autopilot, engine::GameObject* selector) {
+engine::GameObject* BuildMonster(const GameContent& content, const MonsterSettings& settings,
+                                 UIIngameController* hud, bool autopilot, engine::GameObject* selector) {
     engine::GameObject* monster = engine::GameObject::Create(settings.name, selector);
     monster->SetTag("Vorgan");
     monster->SetActive(false);
@@ -87,7 +87,8 @@ engine::GameObject* BuildMonster(const GameContent& content, const MonsterSettin
 engine::GameObject* BuildMonsters(const GameContent& content, UIIngameController* hud, bool autopilot) {
     engine::GameObject* selector = engine::GameObject::Create("Monsters");
     selector->AddComponent<MonsterSelector>();
-    for (const MonsterSettings& settings : content.monsters) BuildMonster(content, settings, hud, autopilot, selector);
+    for (const MonsterSettings& settings : content.monsters)
+        BuildMonster(content, settings, hud, autopilot, selector);
     return selector;
 }
 

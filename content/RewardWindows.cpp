@@ -23,12 +23,13 @@ constexpr BonusType kRewardRows[] = {BonusType::Radiation, BonusType::Rage, Bonu
 
 // A captioned button of `window` at (x, y) that clicks and then does `action` on it, while the window exists.
 template <class Window>
-engine::Button* WindowButton(const char* name, engine::GameObject* parent, const std::string& caption, Window* window,
-                             std::function<void(Window&)> action, float x, float y) {
+engine::Button* WindowButton(const char* name, engine::GameObject* parent, const std::string& caption,
+                             Window* window, std::function<void(Window&)> action, float x, float y) {
     const engine::Ref<Window> target(window);
-    engine::Button* button = UiWindowButton(name, parent, caption, target, [target, action = std::move(action)] {
-        if (Window* shown = target.get()) action(*shown);
-    });
+    engine::Button* button =
+        UiWindowButton(name, parent, caption, target, [target, action = std::move(action)] {
+            if (Window* shown = target.get()) action(*shown);
+        });
     PlaceUi(button->gameObject(), x, y, 300, 100);
     return button;
 }

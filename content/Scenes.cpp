@@ -15,7 +15,8 @@ bool IsFixedScene(std::string_view name) {
     return !name.empty() && (IsStartUpScene(name) || name == "MenuMap");
 }
 
-void RegisterScenes(engine::SceneManager& scenes, std::shared_ptr<const GameContent> content, SceneOptions options) {
+void RegisterScenes(engine::SceneManager& scenes, std::shared_ptr<const GameContent> content,
+                    SceneOptions options) {
     // Every scene carries a copy of the root object; the first one to wake survives all loads.
     auto withRoot = [content](std::function<void()> buildRest) {
         return [content, buildRest] {
@@ -30,7 +31,9 @@ void RegisterScenes(engine::SceneManager& scenes, std::shared_ptr<const GameCont
     scenes.Register("MenuMap", withRoot([content] { BuildMapScene(*content); }));
     for (const Level& level : content->levels) {
         const Level* entry = &level;  // the content outlives its scenes
-        scenes.Register(level.name, withRoot([content, entry, options] { BuildLevelScene(*content, *entry, options); }), 1.0f);
+        scenes.Register(level.name,
+                        withRoot([content, entry, options] { BuildLevelScene(*content, *entry, options); }),
+                        1.0f);
     }
 }
 

@@ -46,7 +46,8 @@ engine::GameObject* BuildSettingsPanel(engine::GameObject* parent) {
     PlaceUi(selectorObject, 0, 100, 720, 120);
     auto* selector = selectorObject->AddComponent<UIChangeControls>();
     selector->swipeBtn = SchemeButton("SwipeButton", "Swipe", Controls::Swipe, -240, selector);
-    selector->screenBtn = SchemeButton("ScreenButtonsButton", "Buttons", Controls::ScreenButtons, 0, selector);
+    selector->screenBtn =
+        SchemeButton("ScreenButtonsButton", "Buttons", Controls::ScreenButtons, 0, selector);
     selector->bothBtn = SchemeButton("BothButton", "Both", Controls::Both, 240, selector);
     return panel;
 }

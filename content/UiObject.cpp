@@ -25,7 +25,8 @@ engine::Text* UiText(const char* name, engine::GameObject* parent, const std::st
 
 engine::GameObject* UiImage(const char* name, engine::GameObject* parent, const std::string& sprite) {
     engine::GameObject* object = UiObject(name, parent);
-    object->AddComponent<engine::Image>()->sprite = std::make_shared<const engine::Sprite>(engine::Sprite{sprite});
+    object->AddComponent<engine::Image>()->sprite =
+        std::make_shared<const engine::Sprite>(engine::Sprite{sprite});
     return object;
 }
 

@@ -16,8 +16,7 @@ double AudioSource::EndOf(const AudioClip& played) const {
 }
 
 void AudioSource::Play() {
-    if (!clip)
-        return;
+    if (!clip) return;
     mainPlaying_ = true;
     mainLoops_ = loop;
     mainEnd_ = EndOf(*clip);
@@ -25,8 +24,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShot) {
-    if (!oneShot)
-        return;
+    if (!oneShot) return;
     const double now = Now();
     oneShotEnds_.erase(
         std::remove_if(oneShotEnds_.begin(), oneShotEnds_.end(), [&](double end) { return end <= now; }),
@@ -43,8 +41,7 @@ void AudioSource::Stop() {
 
 bool AudioSource::isPlaying() const {
     const double now = Now();
-    if (mainPlaying_ && (mainLoops_ || now < mainEnd_))
-        return true;
+    if (mainPlaying_ && (mainLoops_ || now < mainEnd_)) return true;
     return std::any_of(oneShotEnds_.begin(), oneShotEnds_.end(), [&](double end) { return now < end; });
 }
 

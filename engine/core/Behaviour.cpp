@@ -8,8 +8,7 @@
 namespace engine {
 
 void Behaviour::SetEnabled(bool enabled) {
-    if (enabled_ == enabled)
-        return;
+    if (enabled_ == enabled) return;
     enabled_ = enabled;
     World::Current().OnEnabledChanged(*this);
 }

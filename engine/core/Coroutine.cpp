@@ -18,22 +18,19 @@ void Coroutine::promise_type::unhandled_exception() {
     } catch (...) {
     }
     Debug::LogError("Coroutine stopped by an exception: " + what);
-    if (task)
-        task->failed = true;
+    if (task) task->failed = true;
 }
 
 Coroutine& Coroutine::operator=(Coroutine&& other) noexcept {
     if (this != &other) {
-        if (handle_)
-            handle_.destroy();
+        if (handle_) handle_.destroy();
         handle_ = std::exchange(other.handle_, {});
     }
     return *this;
 }
 
 Coroutine::~Coroutine() {
-    if (handle_)
-        handle_.destroy();
+    if (handle_) handle_.destroy();
 }
 
 void Coroutine::await_suspend(Handle caller) {

@@ -47,8 +47,7 @@ void CoroutineScheduler::Resume(CoroutineTask& task) {
         // wait None and not done: a child was pushed; run it next.
     }
     task.running = false;
-    if (task.stack.empty())
-        task.cancelled = true;
+    if (task.stack.empty()) task.cancelled = true;
     --busy_;
 }
 
@@ -59,11 +58,9 @@ void CoroutineScheduler::Cancel(CoroutineTask& task) {
 void CoroutineScheduler::RemoveFinished() {
     // Frames are destroyed only here, never while any coroutine is running: a stopped one may be on
     // the stack, and a pass may hold a snapshot of the tasks.
-    if (busy_ > 0)
-        return;
+    if (busy_ > 0) return;
     for (auto& task : tasks_) {
-        if (!task->cancelled || task->running)
-            continue;
+        if (!task->cancelled || task->running) continue;
         while (!task->stack.empty()) {
             task->stack.back().destroy();
             task->stack.pop_back();
@@ -76,16 +73,14 @@ void CoroutineScheduler::RemoveFinished() {
 
 void CoroutineScheduler::Stop(CoroutineId id) {
     for (auto& task : tasks_) {
-        if (task->id == id.value)
-            Cancel(*task);
+        if (task->id == id.value) Cancel(*task);
     }
     RemoveFinished();
 }
 
 void CoroutineScheduler::StopAll(ObjectId owner) {
     for (auto& task : tasks_) {
-        if (task->owner == owner)
-            Cancel(*task);
+        if (task->owner == owner) Cancel(*task);
     }
     RemoveFinished();
 }
@@ -103,16 +98,13 @@ void CoroutineScheduler::ResumeWhere(Due due) {
     snapshot.reserve(tasks_.size());
     for (auto& task : tasks_) snapshot.push_back(task.get());
     for (CoroutineTask* task : snapshot) {
-        if (task->cancelled || task->running)
-            continue;
+        if (task->cancelled || task->running) continue;
         if (!Object::Resolve(task->owner)) {
             Cancel(*task);
             continue;
         }
-        if (task->suspendedFrame >= clock_.frameCount)
-            continue;  // a wait never ends in the frame it began
-        if (due(*task))
-            Resume(*task);
+        if (task->suspendedFrame >= clock_.frameCount) continue;  // a wait never ends in the frame it began
+        if (due(*task)) Resume(*task);
     }
     --busy_;
     RemoveFinished();

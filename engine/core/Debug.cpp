@@ -68,8 +68,7 @@ void Debug::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     for (LogCapture* capture : state.captures) capture->Append(level, text);
-    if (state.stderrEnabled && level >= state.stderrLevel)
-        state.stderrLogger->log(ToSpd(level), "{}", text);
+    if (state.stderrEnabled && level >= state.stderrLevel) state.stderrLogger->log(ToSpd(level), "{}", text);
 }
 
 void Debug::SetStderrLevel(LogLevel level) {

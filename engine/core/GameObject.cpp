@@ -18,15 +18,13 @@ GameObject::~GameObject() = default;
 void GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameHooks) {
     Component* raw = component.get();
     raw->gameObject_ = this;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(raw))
-        behaviour->frameHooks_ = frameHooks;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) behaviour->frameHooks_ = frameHooks;
     components_.push_back(std::move(component));
     World::Current().OnComponentAttached(*raw);
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active)
-        return;
+    if (activeSelf_ == active) return;
     activeSelf_ = active;
     RefreshActiveInHierarchy();
     World::Current().OnActiveChanged(*this);
@@ -38,11 +36,9 @@ void GameObject::RefreshActiveInHierarchy() {
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
-    if (parent == parent_ || parent == this)
-        return;
+    if (parent == parent_ || parent == this) return;
     for (GameObject* p = parent; p; p = p->parent_) {
-        if (p == this)
-            return;  // would make a loop
+        if (p == this) return;  // would make a loop
     }
     const Vector3 worldPosition = transform_->position();
     const Quaternion worldRotation = transform_->rotation();
@@ -69,8 +65,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     const bool wasActive = activeInHierarchy_;
     RefreshActiveInHierarchy();
-    if (wasActive != activeInHierarchy_)
-        World::Current().OnParentChanged(*this);
+    if (wasActive != activeInHierarchy_) World::Current().OnParentChanged(*this);
 }
 
 GameObject* GameObject::root() {
@@ -91,8 +86,7 @@ GameObject* GameObject::FindChild(std::string_view path) const {
                 break;
             }
         }
-        if (!next)
-            return nullptr;
+        if (!next) return nullptr;
         current = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
@@ -101,8 +95,7 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 
 GameObject* GameObject::Find(std::string_view name) {
     for (const auto& object : World::Current().objects()) {
-        if (object->activeInHierarchy() && object->name_ == name)
-            return object.get();
+        if (object->activeInHierarchy() && object->name_ == name) return object.get();
     }
     return nullptr;
 }
@@ -110,8 +103,7 @@ GameObject* GameObject::Find(std::string_view name) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> found;
     for (const auto& object : World::Current().objects()) {
-        if (object->activeInHierarchy() && object->tag_ == tag)
-            found.push_back(object.get());
+        if (object->activeInHierarchy() && object->tag_ == tag) found.push_back(object.get());
     }
     return found;
 }

@@ -68,8 +68,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get()))
-                return match;
+            if (auto* match = dynamic_cast<T*>(component.get())) return match;
         }
         return nullptr;
     }
@@ -78,8 +77,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get()))
-                found.push_back(match);
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
         }
         return found;
     }
@@ -87,13 +85,10 @@ public:
     // Self first, then descendants depth-first; inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_)
-            return nullptr;
-        if (T* own = GetComponent<T>())
-            return own;
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
         for (GameObject* child : children_) {
-            if (T* found = child->GetComponentInChildren<T>(includeInactive))
-                return found;
+            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
         }
         return nullptr;
     }
@@ -109,8 +104,7 @@ public:
     template <class T>
     T* GetComponentInParent() const {
         for (const GameObject* object = this; object; object = object->parent_) {
-            if (T* found = object->GetComponent<T>())
-                return found;
+            if (T* found = object->GetComponent<T>()) return found;
         }
         return nullptr;
     }
@@ -130,11 +124,9 @@ private:
 
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy_)
-            return;
+        if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get()))
-                found.push_back(match);
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
         }
         for (GameObject* child : children_) child->CollectInChildren(found, includeInactive);
     }

@@ -27,10 +27,8 @@ Quaternion EulerRotation(const Vector3& degrees) {
 namespace {
 float Wrap360(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0)
-        wrapped += 360.0f;
-    if (wrapped >= 360.0f)
-        wrapped -= 360.0f;
+    if (wrapped < 0) wrapped += 360.0f;
+    if (wrapped >= 360.0f) wrapped -= 360.0f;
     return wrapped;
 }
 }  // namespace
@@ -67,8 +65,7 @@ Color32 Lerp(const Color32& a, const Color32& b, float t) {
 }
 
 float MoveTowards(float current, float target, float maxDelta) {
-    if (std::abs(target - current) <= maxDelta)
-        return target;
+    if (std::abs(target - current) <= maxDelta) return target;
     return current + std::copysign(maxDelta, target - current);
 }
 

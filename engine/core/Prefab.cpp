@@ -10,8 +10,7 @@ Prefab::Prefab(std::string name, Recipe recipe)
     : name_(std::move(name)), recipe_(std::make_shared<const Recipe>(std::move(recipe))) {}
 
 void Prefab::Build(GameObject& root) const {
-    if (recipe_)
-        (*recipe_)(root);
+    if (recipe_) (*recipe_)(root);
 }
 
 namespace {
@@ -27,10 +26,8 @@ GameObject* Copy(const Prefab& prefab, GameObject* parent, const Vector3* positi
     World::BuildScope scope(world);
     GameObject* root = world.CreateGameObject(prefab.name() + "(Clone)", parent);
     prefab.Build(*root);
-    if (position)
-        root->transform()->SetPosition(*position);
-    if (rotation)
-        root->transform()->SetRotation(*rotation);
+    if (position) root->transform()->SetPosition(*position);
+    if (rotation) root->transform()->SetRotation(*rotation);
     return root;
 }
 

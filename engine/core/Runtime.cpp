@@ -41,8 +41,7 @@ Runtime::~Runtime() {
     world_.DestroyEverythingNow();
     adNetwork_.reset();
     coroutines_.StopEverything();
-    if (current == this)
-        current = previous_;
+    if (current == this) current = previous_;
 }
 
 Runtime& Runtime::Current() {

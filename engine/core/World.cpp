@@ -31,8 +31,7 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
         auto transform = std::make_unique<Transform>();
         object->transform_ = transform.get();
         object->Attach(std::move(transform));
-        if (parent)
-            object->SetParent(parent, false);
+        if (parent) object->SetParent(parent, false);
     }
     return object;
 }
@@ -42,21 +41,18 @@ World::BuildScope::BuildScope(World& world) : world_(world) {
 }
 
 World::BuildScope::~BuildScope() {
-    if (--world_.buildDepth_ > 0)
-        return;
+    if (--world_.buildDepth_ > 0) return;
     // Components added by an Awake below are attached outside the scope and wake at once.
     std::vector<ObjectId> waiting;
     waiting.swap(world_.waitingToWake_);
     for (ObjectId id : waiting) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(Object::Resolve(id)))
-            world_.Reconcile(*behaviour);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(Object::Resolve(id))) world_.Reconcile(*behaviour);
     }
 }
 
 void World::OnComponentAttached(Component& component) {
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
-    if (!behaviour)
-        return;
+    if (!behaviour) return;
     behaviour->creationOrder_ = ++behavioursCreated_;
     if (buildDepth_ > 0) {
         waitingToWake_.push_back(behaviour->id());
@@ -93,36 +89,30 @@ void World::ReconcileSubtree(GameObject& object) {
         GameObject* current = stack.back();
         stack.pop_back();
         for (const auto& component : current->components()) {
-            if (dynamic_cast<Behaviour*>(component.get()))
-                ids.push_back(component->id());
+            if (dynamic_cast<Behaviour*>(component.get())) ids.push_back(component->id());
         }
         for (auto it = current->children().rbegin(); it != current->children().rend(); ++it)
             stack.push_back(*it);
     }
     for (ObjectId id : ids) {
         auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
-        if (!behaviour)
-            continue;
+        if (!behaviour) continue;
         Reconcile(*behaviour);
         // Deactivation ends the timed sequences of everything below.
-        if (!behaviour->gameObject()->activeInHierarchy())
-            coroutines_.StopAll(id);
+        if (!behaviour->gameObject()->activeInHierarchy()) coroutines_.StopAll(id);
     }
 }
 
 void World::OnActiveChanged(GameObject& object) {
-    if (buildDepth_ == 0)
-        ReconcileSubtree(object);
+    if (buildDepth_ == 0) ReconcileSubtree(object);
 }
 
 void World::OnParentChanged(GameObject& object) {
-    if (buildDepth_ == 0)
-        ReconcileSubtree(object);
+    if (buildDepth_ == 0) ReconcileSubtree(object);
 }
 
 void World::OnEnabledChanged(Behaviour& behaviour) {
-    if (buildDepth_ == 0)
-        Reconcile(behaviour);
+    if (buildDepth_ == 0) Reconcile(behaviour);
 }
 
 void World::TransformMoved(const Transform& transform) {
@@ -133,27 +123,23 @@ void World::TransformMoved(const Transform& transform) {
 }
 
 void World::Destroy(Object* target, float delay) {
-    if (!target)
-        return;
+    if (!target) return;
     if (delay > 0) {
         delayedDestroy_.push_back({target->id(), clock_.time + delay});
         return;
     }
     if (auto* object = dynamic_cast<GameObject*>(target)) {
-        if (object->destroyQueued_)
-            return;
+        if (object->destroyQueued_) return;
         object->destroyQueued_ = true;
     } else if (auto* component = dynamic_cast<Component*>(target)) {
-        if (component->destroyQueued_)
-            return;
+        if (component->destroyQueued_) return;
         component->destroyQueued_ = true;
     }
     destroyQueue_.push_back(target->id());
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
-    if (!object)
-        return;
+    if (!object) return;
     std::vector<GameObject*> stack{object->root()};
     while (!stack.empty()) {
         GameObject* current = stack.back();
@@ -177,8 +163,7 @@ void World::FlushDestroyed() {
         std::vector<ObjectId> batch;
         batch.swap(destroyQueue_);
         for (ObjectId id : batch) {
-            if (Object* target = Object::Resolve(id))
-                DestroyNow(*target);
+            if (Object* target = Object::Resolve(id)) DestroyNow(*target);
         }
     }
 }
@@ -198,8 +183,7 @@ void World::RetireBehaviour(Behaviour& behaviour) {
         behaviour.OnDisable();
     }
     coroutines_.StopAll(behaviour.id());
-    if (behaviour.awoken_)
-        behaviour.OnDestroy();
+    if (behaviour.awoken_) behaviour.OnDestroy();
 }
 
 void World::DestroyGameObjectNow(GameObject& object) {
@@ -214,12 +198,10 @@ void World::DestroyGameObjectNow(GameObject& object) {
     }
     for (ObjectId objectId : subtree) {
         auto* current = static_cast<GameObject*>(Object::Resolve(objectId));
-        if (!current)
-            continue;
+        if (!current) continue;
         std::vector<ObjectId> behaviourIds;
         for (const auto& component : current->components()) {
-            if (dynamic_cast<Behaviour*>(component.get()))
-                behaviourIds.push_back(component->id());
+            if (dynamic_cast<Behaviour*>(component.get())) behaviourIds.push_back(component->id());
         }
         for (ObjectId behaviourId : behaviourIds) {
             if (auto* behaviour = static_cast<Behaviour*>(Object::Resolve(behaviourId)))
@@ -254,8 +236,7 @@ void World::DestroyComponentNow(Component& component) {
         Debug::LogError("A Transform cannot be destroyed; destroy its GameObject instead");
         return;
     }
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component))
-        RetireBehaviour(*behaviour);
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) RetireBehaviour(*behaviour);
     auto& owned = component.gameObject()->components_;
     owned.erase(
         std::remove_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; }),
@@ -270,8 +251,7 @@ void World::AddLive(Behaviour& behaviour) {
     for (auto [hook, live] : {std::pair{GameObject::kFixedUpdate, &liveFixedUpdate_},
                               std::pair{GameObject::kUpdate, &liveUpdate_},
                               std::pair{GameObject::kLateUpdate, &liveLateUpdate_}}) {
-        if (!(behaviour.frameHooks_ & hook))
-            continue;
+        if (!(behaviour.frameHooks_ & hook)) continue;
         const auto at = std::lower_bound(live->begin(), live->end(), behaviour.creationOrder_, LiveBefore);
         live->insert(at, {behaviour.creationOrder_, behaviour.id()});
     }
@@ -280,15 +260,13 @@ void World::AddLive(Behaviour& behaviour) {
 void World::RemoveLive(Behaviour& behaviour) {
     for (std::vector<Live>* live : {&liveFixedUpdate_, &liveUpdate_, &liveLateUpdate_}) {
         const auto at = std::lower_bound(live->begin(), live->end(), behaviour.creationOrder_, LiveBefore);
-        if (at != live->end() && at->creationOrder == behaviour.creationOrder_)
-            live->erase(at);
+        if (at != live->end() && at->creationOrder == behaviour.creationOrder_) live->erase(at);
     }
 }
 
 void World::DestroySceneNow(int sceneId) {
     for (GameObject* root : RootObjects()) {
-        if (root->sceneId() == sceneId)
-            DestroyGameObjectNow(*root);
+        if (root->sceneId() == sceneId) DestroyGameObjectNow(*root);
     }
     // Whatever was queued for the old scene is gone with it.
     FlushDestroyed();
@@ -298,8 +276,7 @@ void World::DestroyEverythingNow() {
     while (!objects_.empty()) {
         std::vector<GameObject*> roots = RootObjects();
         for (GameObject* root : roots) {
-            if (Object::Resolve(root->id()))
-                DestroyGameObjectNow(*root);
+            if (Object::Resolve(root->id())) DestroyGameObjectNow(*root);
         }
     }
     liveFixedUpdate_.clear();
@@ -313,8 +290,7 @@ void World::DestroyEverythingNow() {
 std::vector<GameObject*> World::RootObjects() const {
     std::vector<GameObject*> roots;
     for (const auto& object : objects_) {
-        if (!object->parent())
-            roots.push_back(object.get());
+        if (!object->parent()) roots.push_back(object.get());
     }
     return roots;
 }
@@ -324,10 +300,8 @@ void World::RunStarts() {
     pending.swap(pendingStart_);
     for (ObjectId id : pending) {
         auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
-        if (!behaviour || behaviour->started_ || !behaviour->isActiveAndEnabled())
-            continue;
-        if (QueuedForDestruction(*behaviour))
-            continue;  // gone at the end of this frame: never starts
+        if (!behaviour || behaviour->started_ || !behaviour->isActiveAndEnabled()) continue;
+        if (QueuedForDestruction(*behaviour)) continue;  // gone at the end of this frame: never starts
         behaviour->started_ = true;
         const ProfileScope inHook(profile_, profile_.hooks);
         behaviour->Start();
@@ -335,11 +309,9 @@ void World::RunStarts() {
 }
 
 bool World::QueuedForDestruction(const Component& component) const {
-    if (component.destroyQueued_)
-        return true;
+    if (component.destroyQueued_) return true;
     for (const GameObject* object = component.gameObject(); object; object = object->parent()) {
-        if (object->destroyQueued_)
-            return true;
+        if (object->destroyQueued_) return true;
     }
     return false;
 }
@@ -347,8 +319,7 @@ bool World::QueuedForDestruction(const Component& component) const {
 template <class Hook>
 void World::RunPass(std::vector<Live>& live, bool startFirst, Hook hook) {
     const ProfileScope timed(profile_, profile_.passes);
-    if (startFirst)
-        RunStarts();
+    if (startFirst) RunStarts();
     // Walk a snapshot: behaviours added during the pass begin next frame.
     passSnapshot_.clear();
     for (const Live& entry : live) passSnapshot_.push_back(entry.id);

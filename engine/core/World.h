@@ -117,10 +117,8 @@ void DontDestroyOnLoad(GameObject* object);
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     for (const auto& object : World::Current().objects()) {
-        if (!includeInactive && !object->activeInHierarchy())
-            continue;
-        if (T* found = object->GetComponent<T>())
-            return found;
+        if (!includeInactive && !object->activeInHierarchy()) continue;
+        if (T* found = object->GetComponent<T>()) return found;
     }
     return nullptr;
 }
@@ -129,8 +127,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
     for (const auto& object : World::Current().objects()) {
-        if (!includeInactive && !object->activeInHierarchy())
-            continue;
+        if (!includeInactive && !object->activeInHierarchy()) continue;
         for (T* component : object->GetComponents<T>()) found.push_back(component);
     }
     return found;

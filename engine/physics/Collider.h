@@ -11,8 +11,9 @@ struct PhysicsVolume;
 
 // A collision volume. Switched on and off with SetEnabled (an inactive object's volumes are off too):
 // switching off drops its contacts at once, with no end events to anyone, and nothing more reaches
-// it until it is on again (but a contact already being told is told to both sides). A volume belongs to the Rigidbody on its own object, else to the first one
-// on its parents (it then moves with that body), else it is static.
+// it until it is on again (but a contact already being told is told to both sides). A volume belongs to the
+// Rigidbody on its own object, else to the first one on its parents (it then moves with that body), else it
+// is static.
 class Collider : public Behaviour {
 public:
     bool isTrigger() const { return trigger_; }

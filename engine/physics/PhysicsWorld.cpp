@@ -135,7 +135,8 @@ PhysicsWorld::PhysicsWorld(FrameProfile& profile)
       filter_(std::make_unique<SameBodyFilter>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())),
-      statics_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get())),
+      statics_(
+          std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get())),
       profile_(profile) {
     world_->setGravity(ToBullet(gravity_));
     // Sleeping statics are not re-bounded every step; FollowTransform re-bounds the ones code moved.

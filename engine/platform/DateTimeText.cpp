@@ -24,8 +24,7 @@ std::optional<unsigned> ReadNumber(std::string_view text, size_t pos, size_t cou
     const char* last = first + count;
     unsigned value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc{} || end != last)
-        return std::nullopt;
+    if (error != std::errc{} || end != last) return std::nullopt;
     return value;
 }
 
@@ -38,8 +37,7 @@ std::string FormatRoundTrip(system_clock::time_point time) {
     // localtime_r alone may keep a zone read earlier; tzset picks up the current TZ.
     tzset();
     std::tm local{};
-    if (localtime_r(&clockSeconds, &local) == nullptr)
-        return {};
+    if (localtime_r(&clockSeconds, &local) == nullptr) return {};
 
     const long offsetMinutes = std::labs(local.tm_gmtoff) / 60;
     char text[64];
@@ -51,15 +49,12 @@ std::string FormatRoundTrip(system_clock::time_point time) {
 }
 
 std::optional<system_clock::time_point> ParseRoundTrip(std::string_view text) {
-    if (text.size() != kLength)
-        return std::nullopt;
+    if (text.size() != kLength) return std::nullopt;
     for (const auto& [pos, separator] : kSeparators) {
-        if (text[pos] != separator)
-            return std::nullopt;
+        if (text[pos] != separator) return std::nullopt;
     }
     const char sign = text[27];
-    if (sign != '+' && sign != '-')
-        return std::nullopt;
+    if (sign != '+' && sign != '-') return std::nullopt;
 
     const auto year = ReadNumber(text, 0, 4);
     const auto month = ReadNumber(text, 5, 2);

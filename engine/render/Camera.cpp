@@ -6,8 +6,7 @@ namespace engine {
 
 Camera* Camera::main() {
     for (GameObject* object : GameObject::FindGameObjectsWithTag("MainCamera")) {
-        if (Camera* camera = object->GetComponent<Camera>())
-            return camera;
+        if (Camera* camera = object->GetComponent<Camera>()) return camera;
     }
     return nullptr;
 }

@@ -19,8 +19,7 @@ StaticReset reset([] {
 
 // The sRGB curve.
 float ToGamma(float value) {
-    if (value <= 0.0031308f)
-        return value * 12.92f;
+    if (value <= 0.0031308f) return value * 12.92f;
     return 1.055f * std::pow(value, 1.0f / 2.4f) - 0.055f;
 }
 }  // namespace

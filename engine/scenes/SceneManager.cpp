@@ -19,24 +19,21 @@ bool SceneManager::Has(std::string_view name) const {
 }
 
 bool SceneManager::Known(std::string_view name) const {
-    if (Has(name))
-        return true;
+    if (Has(name)) return true;
     Debug::LogError("Scene '" + std::string(name) +
                     "' couldn't be loaded because it has not been registered");
     return false;
 }
 
 bool SceneManager::LoadScene(std::string_view name) {
-    if (!Known(name))
-        return false;
+    if (!Known(name)) return false;
     pending_ = std::string(name);
     pendingAsync_.reset();
     return true;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
-    if (!Known(name))
-        return nullptr;
+    if (!Known(name)) return nullptr;
     auto operation = std::make_shared<AsyncOperation>();
     operation->scene_ = std::string(name);
     operation->started_ = clock_.unscaledTime;
@@ -45,8 +42,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 }
 
 void SceneManager::UpdateLoads() {
-    if (!pendingAsync_)
-        return;
+    if (!pendingAsync_) return;
     AsyncOperation& operation = *pendingAsync_;
     const float seconds = scenes_.at(operation.scene_).loadSeconds;
     const double elapsed = clock_.unscaledTime - operation.started_;

@@ -32,8 +32,9 @@ public:
     TweenId MoveY(GameObject* object, float targetY, float duration, Ease ease = Ease::Linear,
                   std::function<void()> onComplete = {});
     // Animates a value through its getter and setter; it lives as long as `owner`.
-    TweenId Value(GameObject* owner, std::function<float()> getter, std::function<void(float)> setter, float target,
-                  float duration, Ease ease = Ease::Linear, std::function<void()> onComplete = {});
+    TweenId Value(GameObject* owner, std::function<float()> getter, std::function<void(float)> setter,
+                  float target, float duration, Ease ease = Ease::Linear,
+                  std::function<void()> onComplete = {});
 
     void Kill(TweenId id);
     size_t RunningCount() const { return tweens_.size(); }

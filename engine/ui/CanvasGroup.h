@@ -28,12 +28,10 @@ const CanvasGroup* CanvasGroup::FirstInEffect(const GameObject& object, Test ref
     for (const GameObject* level = &object; level; level = level->parent()) {
         bool stop = false;
         for (const CanvasGroup* group : level->GetComponents<CanvasGroup>()) {
-            if (refuses(*group))
-                return group;
+            if (refuses(*group)) return group;
             stop = stop || group->ignoreParentGroups;
         }
-        if (stop)
-            return nullptr;
+        if (stop) return nullptr;
     }
     return nullptr;
 }

@@ -36,8 +36,7 @@ std::vector<UIVertex> Graphic::BuildVertices() const {
     std::vector<UIVertex> vertices{bottomLeft, topLeft, topRight, topRight, bottomRight, bottomLeft};
 
     for (BaseMeshEffect* effect : GetComponents<BaseMeshEffect>()) {
-        if (effect->IsActive())
-            effect->ModifyMesh(vertices);
+        if (effect->IsActive()) effect->ModifyMesh(vertices);
     }
     return vertices;
 }

@@ -5,8 +5,7 @@
 namespace engine {
 
 void Image::SetFillAmount(float amount) {
-    if (RefuseUndefined(amount, "Image: fill amount", *this))
-        return;
+    if (RefuseUndefined(amount, "Image: fill amount", *this)) return;
     fillAmount_ = Clamp01(amount);
 }
 

@@ -41,8 +41,7 @@ Rect RectTransform::screenRect() const {
 
 Rect RectTransform::ParentScreenRect() const {
     if (const GameObject* parent = gameObject()->parent()) {
-        if (const auto* parentRect = parent->GetComponent<RectTransform>())
-            return parentRect->screenRect();
+        if (const auto* parentRect = parent->GetComponent<RectTransform>()) return parentRect->screenRect();
     }
     return Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }

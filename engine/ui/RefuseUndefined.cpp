@@ -9,8 +9,7 @@
 namespace engine {
 
 bool RefuseUndefined(float value, std::string_view what, const Component& widget) {
-    if (!std::isnan(value))
-        return false;
+    if (!std::isnan(value)) return false;
     Debug::LogWarning(std::string(what) + " NaN ignored on '" + widget.name() + "'");
     return true;
 }

@@ -6,14 +6,12 @@
 namespace engine {
 
 void ScrollRect::SetHorizontalNormalizedPosition(float position) {
-    if (RefuseUndefined(position, "ScrollRect: horizontal position", *this))
-        return;
+    if (RefuseUndefined(position, "ScrollRect: horizontal position", *this)) return;
     horizontal_ = Clamp01(position);
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float position) {
-    if (RefuseUndefined(position, "ScrollRect: vertical position", *this))
-        return;
+    if (RefuseUndefined(position, "ScrollRect: vertical position", *this)) return;
     vertical_ = Clamp01(position);
 }
 

@@ -8,8 +8,7 @@ namespace engine {
 
 void ToggleGroup::NotifyToggleOn(const Toggle& toggle) {
     for (Toggle* other : ActiveToggles()) {
-        if (other != &toggle)
-            other->SetIsOn(false);
+        if (other != &toggle) other->SetIsOn(false);
     }
 }
 
@@ -20,8 +19,7 @@ bool ToggleGroup::AnyTogglesOn() const {
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> on;
     for (const Ref<Toggle>& toggle : toggles_) {
-        if (toggle && toggle->isOn())
-            on.push_back(toggle.get());
+        if (toggle && toggle->isOn()) on.push_back(toggle.get());
     }
     return on;
 }

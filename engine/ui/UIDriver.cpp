@@ -207,7 +207,8 @@ Selectable* UIDriver::At(Vector2 point) {
         for (const Graphic* graphic : (*it)->GetComponents<Graphic>()) {
             if (!CatchesTouches(*graphic)) continue;
             const Rect area = graphic->rectTransform()->screenRect();
-            if (point.x < area.xMin() || point.x > area.xMax() || point.y < area.yMin() || point.y > area.yMax())
+            if (point.x < area.xMin() || point.x > area.xMax() || point.y < area.yMin() ||
+                point.y > area.yMax())
                 continue;
             const GameObject* receiver = TapReceiver(**it);
             if (!receiver) return nullptr;

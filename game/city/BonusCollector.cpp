@@ -30,7 +30,9 @@ void BonusCollector::Start() {
     acceleration = UpgradesManager::instance ? UpgradesManager::instance->MagnetAccelValue() : 0.0f;
 }
 
-bool BonusCollector::armed() const { return engine::Time::time() - startTime >= kArmingSeconds; }
+bool BonusCollector::armed() const {
+    return engine::Time::time() - startTime >= kArmingSeconds;
+}
 
 void BonusCollector::Update() {
     engine::GameObject* monster = Player.get();
@@ -81,7 +83,8 @@ void BonusCollector::AnnounceCharge(bool rage) {
     using Toast = UIToastLabel::ToastToShow;
     if (hud->windowCollect) hud->windowCollect->ShowToast(rage ? Toast::Rage : Toast::Firebreath, 1);
     engine::Button* button = (rage ? hud->rageButton : hud->fireBreathButton).get();
-    if (auto* blink = button ? button->GetComponent<engine::Animator>() : nullptr) blink->Play("RageAdd_Blink");
+    if (auto* blink = button ? button->GetComponent<engine::Animator>() : nullptr)
+        blink->Play("RageAdd_Blink");
 }
 
 }  // namespace Marnivo

@@ -15,7 +15,9 @@ constexpr float kGlideSeconds = 1.5f;
 constexpr float kScatter = 3.5f;  // up to 1.75 units either way
 }  // namespace
 
-void BonusSpawner::Awake() { ClaimSingleInstance(instance, this, "BonusSpawner"); }
+void BonusSpawner::Awake() {
+    ClaimSingleInstance(instance, this, "BonusSpawner");
+}
 
 BonusSpawner* BonusSpawner::Registered() {
     BonusSpawner* spawner = instance.get();
@@ -39,12 +41,14 @@ void BonusSpawner::SpawnAllBonuses(LevelTaskType taskType, const engine::Vector3
     if (!spawner) return;
     for (const auto& asset : spawner->bonusSettings) {
         if (!asset) continue;
-        if (asset->bonusType == BonusType::Heart && LevelDataClass::levelMode == LevelModeEnum::free) continue;
+        if (asset->bonusType == BonusType::Heart && LevelDataClass::levelMode == LevelModeEnum::free)
+            continue;
         spawner->Drop(asset->bonusType, taskType, position);
     }
 }
 
-void BonusSpawner::SpawnBonuses(BonusType bonusType, LevelTaskType taskType, const engine::Vector3& position) {
+void BonusSpawner::SpawnBonuses(BonusType bonusType, LevelTaskType taskType,
+                                const engine::Vector3& position) {
     if (BonusSpawner* spawner = Registered()) spawner->Drop(bonusType, taskType, position);
 }
 
@@ -59,11 +63,13 @@ void BonusSpawner::Drop(BonusType bonusType, LevelTaskType taskType, const engin
     const int tries = engine::Random::Range(data.minCount, data.maxCount + 1);  // both ends included
     for (int i = 0; i < tries; ++i) {
         if (engine::Random::value() > data.probability) continue;
-        engine::GameObject* bonus = engine::Instantiate(asset.bonusTemplate, position, engine::IdentityRotation());
+        engine::GameObject* bonus =
+            engine::Instantiate(asset.bonusTemplate, position, engine::IdentityRotation());
         if (!bonus) continue;
         const float a = engine::Random::value();
         const float b = engine::Random::value();
-        const engine::Vector3 target{position.x + (a - 0.5f) * kScatter, 2 * position.y, position.z + (b - 0.5f) * kScatter};
+        const engine::Vector3 target{position.x + (a - 0.5f) * kScatter, 2 * position.y,
+                                     position.z + (b - 0.5f) * kScatter};
         engine::Tweening().Move(bonus, target, kGlideSeconds);
         dropped[bonusType] += 1;
     }
@@ -76,9 +82,13 @@ int CountIn(const std::map<BonusType, int>& counts, BonusType type) {
 }
 }  // namespace
 
-int BonusSpawner::DroppedCount(BonusType type) { return instance ? CountIn(instance->dropped, type) : 0; }
+int BonusSpawner::DroppedCount(BonusType type) {
+    return instance ? CountIn(instance->dropped, type) : 0;
+}
 
-int BonusSpawner::CollectedCount(BonusType type) { return instance ? CountIn(instance->collected, type) : 0; }
+int BonusSpawner::CollectedCount(BonusType type) {
+    return instance ? CountIn(instance->collected, type) : 0;
+}
 
 void BonusSpawner::NoteCollected(BonusType type) {
     if (instance) instance->collected[type] += 1;

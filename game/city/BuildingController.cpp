@@ -67,7 +67,9 @@ void BuildingController::Start() {
     torqueVector = engine::Vectors::zero;
 }
 
-bool BuildingController::IsAlive() const { return hitPoints > 0; }
+bool BuildingController::IsAlive() const {
+    return hitPoints > 0;
+}
 
 bool BuildingController::IsLowBuilding() const {
     PersistentDataManager* record = PersistentDataManager::Instance();

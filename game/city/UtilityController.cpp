@@ -51,6 +51,8 @@ void UtilityController::HandleUpdate(const engine::Vector3& gVector) {
     if (isDisappearing) engine::Destroy(gameObject(), killTimer);
 }
 
-void UtilityController::SpawnBonuses() { BonusSpawner::SpawnAllBonuses(objectType, BonusDropPosition(*gameObject())); }
+void UtilityController::SpawnBonuses() {
+    BonusSpawner::SpawnAllBonuses(objectType, BonusDropPosition(*gameObject()));
+}
 
 }  // namespace Marnivo

@@ -43,8 +43,7 @@ void GameManager::Start() {
     }
     PersistentDataManager* record = PersistentDataManager::Instance();
     if (record && !record->version_2_0_0) {
-        if (record->timesLaunched > 1)
-            AddToCount(record->coinCount, 5000);
+        if (record->timesLaunched > 1) AddToCount(record->coinCount, 5000);
         record->version_2_0_0 = true;
         record->Save();
     }
@@ -52,8 +51,7 @@ void GameManager::Start() {
 
 bool GameManager::UpdateMonsterUnlockStatus() {
     PersistentDataManager* record = PersistentDataManager::Instance();
-    if (!record)
-        return false;
+    if (!record) return false;
     const int32_t stars = record->GetStarsCount();
     bool changed = false;
     const size_t count = std::min(monsterData.size(), record->persistentMonsterData.size());
@@ -68,8 +66,7 @@ bool GameManager::UpdateMonsterUnlockStatus() {
 
 void GameManager::ChangeMonster(int monsterOffset) {
     PersistentDataManager* record = PersistentDataManager::Instance();
-    if (!record)
-        return;
+    if (!record) return;
     if (monsterOffset < 0 || monsterOffset >= static_cast<int>(monsterData.size()) ||
         monsterOffset >= static_cast<int>(record->persistentMonsterData.size())) {
         engine::Debug::Log("Cannot change monster to " + std::to_string(monsterOffset));
@@ -91,8 +88,7 @@ int GameManager::SelectedMonsterIndex() const {
 }
 
 MonsterSettings* GameManager::GetMonsterSettings() {
-    if (monsterData.empty())
-        return nullptr;
+    if (monsterData.empty()) return nullptr;
     return &monsterData[SelectedMonsterIndex()];
 }
 

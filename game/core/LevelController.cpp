@@ -26,10 +26,8 @@ void LevelController::Start() {
         gameLight->intensity = 1;
         gameLight->color = dayLightColor;
     }
-    if (gameCamera)
-        gameCamera->backgroundColor = engine::RenderSettings::fogColor;
-    if (mainCamera)
-        mainCamera->backgroundColor = engine::RenderSettings::fogColor;
+    if (gameCamera) gameCamera->backgroundColor = engine::RenderSettings::fogColor;
+    if (mainCamera) mainCamera->backgroundColor = engine::RenderSettings::fogColor;
 }
 
 }  // namespace Marnivo

@@ -19,8 +19,7 @@ engine::StaticReset reset([] { LevelLoader::levelToLoad.clear(); });
 }  // namespace
 
 void LevelLoader::Start() {
-    if (progressBar)
-        progressBar->SetValue(0);
+    if (progressBar) progressBar->SetValue(0);
     LevelManager* levels = LevelManager::Instance();
     if (levelToLoad.empty()) {
         PersistentDataManager* record = PersistentDataManager::Instance();
@@ -28,16 +27,14 @@ void LevelLoader::Start() {
                                                      [](const PersistentLevelData& l) { return l.unlocked; })
                                      : 0;
         if (unlocked > 1) {
-            if (levels)
-                levels->LoadMenu();
+            if (levels) levels->LoadMenu();
             return;
         }
         levelToLoad = levels ? levels->GetCurrentLevel().name : "";
         engine::CustomEvent("level0_start", {{"mode", std::string(ToString(LevelDataClass::levelMode))}});
         engine::CustomEvent(LevelDataClass::levelMode == LevelModeEnum::free ? "freemode" : "timedmode");
     }
-    if (AdManager* ads = AdManager::Instance())
-        ads->HideBanner();
+    if (AdManager* ads = AdManager::Instance()) ads->HideBanner();
     StartCoroutine(BackgroundLoad());
 }
 
@@ -47,10 +44,8 @@ float LevelLoader::BarValue(float progress) {
 
 void LevelLoader::ShowProgress(float progress) {
     const float bar = BarValue(progress);
-    if (progressBar)
-        progressBar->SetValue(bar);
-    if (progress > 0.9f && loadingText)
-        loadingText->text = "Starting...";
+    if (progressBar) progressBar->SetValue(bar);
+    if (progress > 0.9f && loadingText) loadingText->text = "Starting...";
     if (vorgi) {
         engine::Transform* icon = vorgi->transform();
         engine::Vector3 position = icon->localPosition();
@@ -71,8 +66,7 @@ engine::Coroutine LevelLoader::BackgroundLoad() {
     engine::Time::SetTimeScale(1);
     std::shared_ptr<engine::AsyncOperation> load =
         engine::Runtime::Current().scenes().LoadSceneAsync(levelToLoad);
-    if (!load)
-        co_return;  // unknown scene: the error is in the log
+    if (!load) co_return;  // unknown scene: the error is in the log
     while (!load->isDone()) {
         ShowProgress(load->progress());
         co_await frame;

@@ -28,15 +28,13 @@ LevelManager* LevelManager::Instance() {
 }
 
 void LevelManager::Awake() {
-    if (!ClaimSingleInstance(instance, this, "LevelManager"))
-        return;
+    if (!ClaimSingleInstance(instance, this, "LevelManager")) return;
     stats.assign(kLevelTaskTypeCount, 0);
 }
 
 const Level& LevelManager::GetCurrentLevel() const {
     static const Level none;
-    if (currentLevel < 0 || currentLevel >= static_cast<int>(levels.size()))
-        return none;
+    if (currentLevel < 0 || currentLevel >= static_cast<int>(levels.size())) return none;
     return levels[currentLevel];
 }
 
@@ -70,8 +68,7 @@ void LevelManager::LoadNextLevel() {
         return;
     }
     PersistentDataManager* record = PersistentDataManager::Instance();
-    if (!record || currentLevel >= static_cast<int>(record->levelData.size()))
-        return;
+    if (!record || currentLevel >= static_cast<int>(record->levelData.size())) return;
     if (!record->levelData[currentLevel].unlocked) {
         levels[currentLevel].unlocked = true;
         record->levelData[currentLevel].unlocked = true;
@@ -102,8 +99,7 @@ void LevelManager::CalculateEnemies() {
     // The points count by the very rule by which they spawn, so every counted enemy can appear.
     if (engine::GameObject* points = engine::GameObject::Find("EnemySpawnPoints")) {
         for (EnemySpawnPoint* point : points->GetComponentsInChildren<EnemySpawnPoint>()) {
-            if (point->isOkToSpawn())
-                LevelDataClass::enemiesCount += 1;
+            if (point->isOkToSpawn()) LevelDataClass::enemiesCount += 1;
         }
     }
     LevelDataClass::enemiesCount = std::max(0, LevelDataClass::enemiesCount - enemiesSubtract);
@@ -119,27 +115,21 @@ void LevelManager::OnCrashed(LevelTaskType type) {
         engine::Debug::LogError("OnCrashed: no statistic for task type " + std::to_string(index));
         return;
     }
-    if (type == LevelTaskType::Enemies)
-        LevelDataClass::enemiesDestroyed += 1;
+    if (type == LevelTaskType::Enemies) LevelDataClass::enemiesDestroyed += 1;
     // Without a countdown in the scene there is no time limit to stop the count.
-    if (UITimerController::instance && UITimerController::instance->timerTime <= 0)
-        return;
+    if (UITimerController::instance && UITimerController::instance->timerTime <= 0) return;
     stats[index] += 1;
-    if (onLevelStatsChanged.HasListeners())
-        onLevelStatsChanged.Invoke(stats, type);
+    if (onLevelStatsChanged.HasListeners()) onLevelStatsChanged.Invoke(stats, type);
 }
 
 bool LevelManager::IsLevelTasksDone() const {
     const LevelModeEnum mode = LevelDataClass::levelMode;
-    if (mode == LevelModeEnum::free)
-        return true;
+    if (mode == LevelModeEnum::free) return true;
     for (const LevelTask& task : GetCurrentLevel().tasks) {
-        if (task.type == LevelTaskType::None)
-            continue;
+        if (task.type == LevelTaskType::None) continue;
         const auto index = static_cast<size_t>(task.type);
         const int32_t counted = index < stats.size() ? stats[index] : 0;
-        if (counted < task.CountFor(mode))
-            return false;
+        if (counted < task.CountFor(mode)) return false;
     }
     return true;
 }

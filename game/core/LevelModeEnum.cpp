@@ -19,8 +19,7 @@ const char* ToString(LevelModeEnum mode) {
 std::optional<LevelModeEnum> LevelModeFromString(std::string_view name) {
     for (auto mode :
          {LevelModeEnum::free, LevelModeEnum::normal, LevelModeEnum::hard1, LevelModeEnum::hard2}) {
-        if (name == ToString(mode))
-            return mode;
+        if (name == ToString(mode)) return mode;
     }
     return std::nullopt;
 }

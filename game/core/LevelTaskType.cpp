@@ -21,8 +21,7 @@ const char* ToString(LevelTaskType type) {
 
 std::optional<LevelTaskType> LevelTaskTypeFromString(std::string_view name) {
     for (int32_t i = 0; i < kLevelTaskTypeCount; ++i) {
-        if (name == kNames[i])
-            return static_cast<LevelTaskType>(i);
+        if (name == kNames[i]) return static_cast<LevelTaskType>(i);
     }
     return std::nullopt;
 }

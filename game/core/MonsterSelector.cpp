@@ -34,8 +34,7 @@ void MonsterSelector::UpdateActivePlayer() {
         engine::GameObject* child = children[i];
         if (static_cast<int>(i) == selected) {
             player = child;
-            if (!child->activeSelf())
-                child->SetActive(true);
+            if (!child->activeSelf()) child->SetActive(true);
         } else if (child->activeSelf()) {
             child->SetActive(false);
         }

@@ -4,8 +4,7 @@ namespace Marnivo {
 
 engine::SpritePtr MonsterSettings::GetSprite(UIPlace place) const {
     const auto index = static_cast<int32_t>(place);
-    if (index < 0 || index >= kUIPlaceCount)
-        return nullptr;
+    if (index < 0 || index >= kUIPlaceCount) return nullptr;
     return uiIcons[index];
 }
 

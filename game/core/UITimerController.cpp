@@ -26,8 +26,7 @@ namespace {
 constexpr float kHurrySeconds = 21;
 
 void PlaySound(const char* name, bool stop = false) {
-    if (SoundManager* sounds = SoundManager::Instance())
-        stop ? sounds->Stop(name) : sounds->Play(name);
+    if (SoundManager* sounds = SoundManager::Instance()) stop ? sounds->Stop(name) : sounds->Play(name);
 }
 }  // namespace
 
@@ -39,8 +38,7 @@ void UITimerController::Awake() {
 void UITimerController::Start() {
     engine::GameObject* panel = gameObject()->parent();
     canvasGroup = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr;
-    if (!canvasGroup)
-        engine::Debug::LogWarning("Game Timer don't have CanvasGroup ref");
+    if (!canvasGroup) engine::Debug::LogWarning("Game Timer don't have CanvasGroup ref");
     if (!uiIngameWin && !uiIngameLose) {
         engine::Debug::Log("Game Timer don't have ref to GUIIngameEnd");
         return;
@@ -55,8 +53,7 @@ void UITimerController::Start() {
     }
     timerText = GetComponent<engine::Text>();
     timerAnim = GetComponentInParent<engine::Animator>();
-    if (timerText)
-        timerText->text.clear();
+    if (timerText) timerText->text.clear();
     m_StartTime = engine::Time::time();
     StartCoroutine(TickLoop());
     if (isSimplifiedNoTimer) {
@@ -77,13 +74,11 @@ engine::Coroutine UITimerController::TickLoop() {
 bool UITimerController::Tick() {
     const float elapsed = engine::Time::time() - m_StartTime;
     LevelManager* levels = LevelManager::Instance();
-    if (isSimplifiedNoTimer && levels && levels->IsLevelTasksDone())
-        LevelTime = elapsed;
+    if (isSimplifiedNoTimer && levels && levels->IsLevelTasksDone()) LevelTime = elapsed;
 
     if (LevelDataClass::levelMode == LevelModeEnum::free) {
         // Free play has no countdown: the task text and the whole timer panel go.
-        if (uiLevelTask)
-            uiLevelTask->gameObject()->SetActive(false);
+        if (uiLevelTask) uiLevelTask->gameObject()->SetActive(false);
         engine::GameObject* panel = gameObject()->parent();
         engine::Destroy(panel ? panel : gameObject());
         return false;
@@ -93,22 +88,16 @@ bool UITimerController::Tick() {
     UpdateLabel(timerTime);
 
     if (timerTime <= kHurrySeconds && !endTimeShown && !isSimplifiedNoTimer) {
-        if (timerText)
-            timerText->color = hurryColor;
-        if (timerAnim)
-            timerAnim->Play("Timer_Blink");
+        if (timerText) timerText->color = hurryColor;
+        if (timerAnim) timerAnim->Play("Timer_Blink");
         PlaySound("ClockTick");
     }
 
     if (timerTime <= 0 && !WinWindowOpen() && !endTimeShown) {
-        if (canvasGroup)
-            canvasGroup->alpha = 1;
-        if (uiLevelTask)
-            uiLevelTask->ShowEnemiesTask();
-        if (timerText)
-            timerText->color = engine::Color{1, 1, 1, 1};
-        if (timerAnim)
-            timerAnim->Play("Timer_Idle");
+        if (canvasGroup) canvasGroup->alpha = 1;
+        if (uiLevelTask) uiLevelTask->ShowEnemiesTask();
+        if (timerText) timerText->color = engine::Color{1, 1, 1, 1};
+        if (timerAnim) timerAnim->Play("Timer_Idle");
         PlaySound("ClockTick", true);
         endTimeShown = true;
         const bool done = levels && levels->IsLevelTasksDone();
@@ -121,8 +110,7 @@ bool UITimerController::Tick() {
 
 std::string UITimerController::LabelFor(float time) {
     if (time > 0) {
-        if (!std::isfinite(time))
-            return "--:--";  // relaxed mode: never shown
+        if (!std::isfinite(time)) return "--:--";  // relaxed mode: never shown
         const auto seconds = static_cast<int64_t>(time);
         return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
     }
@@ -130,25 +118,18 @@ std::string UITimerController::LabelFor(float time) {
 }
 
 void UITimerController::UpdateLabel(float time) {
-    if (timerText)
-        timerText->text = LabelFor(time);
-    if (time > 0)
-        return;
-    if (LevelDataClass::enemiesDestroyed < LevelDataClass::enemiesCount || WinWindowOpen())
-        return;
+    if (timerText) timerText->text = LabelFor(time);
+    if (time > 0) return;
+    if (LevelDataClass::enemiesDestroyed < LevelDataClass::enemiesCount || WinWindowOpen()) return;
     GameManager* game = GameManager::gm.get();
-    if (game)
-        game->pauseMode = true;
+    if (game) game->pauseMode = true;
     if (winDelay > 0) {
         winDelay -= 1;
         return;
     }
-    if (game)
-        game->pauseMode = false;
-    if (PersistentDataManager* record = PersistentDataManager::Instance())
-        record->Save();
-    if (uiIngameWin)
-        uiIngameWin->OnInit();
+    if (game) game->pauseMode = false;
+    if (PersistentDataManager* record = PersistentDataManager::Instance()) record->Save();
+    if (uiIngameWin) uiIngameWin->OnInit();
 }
 
 bool UITimerController::WinWindowOpen() const {

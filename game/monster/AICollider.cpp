@@ -24,7 +24,8 @@ void AICollider::OnTriggerEnter(engine::Collider& other) {
 }
 
 void AICollider::OnTriggerExit(engine::Collider& other) {
-    auto it = std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.get() == other.gameObject(); });
+    auto it = std::find_if(objects.begin(), objects.end(),
+                           [&](const auto& o) { return o.get() == other.gameObject(); });
     if (it != objects.end()) objects.erase(it);
 }
 

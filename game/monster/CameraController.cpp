@@ -11,7 +11,8 @@ namespace Marnivo {
 void CameraController::Start() {
     target = MonsterSelector::Player();
     if (GameManager::gm) {
-        if (MonsterSettings* monster = GameManager::gm->GetMonsterSettings()) settings = monster->cameraSettings;
+        if (MonsterSettings* monster = GameManager::gm->GetMonsterSettings())
+            settings = monster->cameraSettings;
     }
 }
 

@@ -23,12 +23,14 @@ void FireBreath::OnTriggerEnter(engine::Collider& other) {
         }
         if (playerColliderScript) playerColliderScript->HandleRageCollision(building);
     } else if (object->CompareTag("Utility")) {
-        if (auto* utility = object->GetComponent<UtilityController>()) utility->HandleUpdate(engine::Vectors::zero);
+        if (auto* utility = object->GetComponent<UtilityController>())
+            utility->HandleUpdate(engine::Vectors::zero);
     }
 }
 
 void FireBreath::RefreshFirebreathForce() {
-    const float angle = UpgradesManager::instance ? UpgradesManager::instance->FirebreathAngle() : -kTiltOffset;
+    const float angle =
+        UpgradesManager::instance ? UpgradesManager::instance->FirebreathAngle() : -kTiltOffset;
     engine::Vector3 euler = transform()->localEulerAngles();
     euler.x += angle + kTiltOffset;
     transform()->SetLocalEulerAngles(euler);

@@ -58,7 +58,8 @@ void PlayerAIControl::FollowTarget() {
         engine::GroundAngle(self->forward(), target->transform()->position() - self->position());
     if (!turn) return;
     angle = *turn;
-    if (PlayerUserControl* steering = control.get()) Steer(angle, steering->leftButtonPressed, steering->rightButtonPressed);
+    if (PlayerUserControl* steering = control.get())
+        Steer(angle, steering->leftButtonPressed, steering->rightButtonPressed);
 }
 
 void PlayerAIControl::Steer(float angle, bool& leftPressed, bool& rightPressed) {

@@ -1,7 +1,7 @@
 #include "game/monster/PlayerCharacterControl.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -25,7 +25,8 @@ void PlayerCharacterControl::Start() {
     m_Rigidbody = GetComponent<engine::Rigidbody>();
     if (m_Rigidbody) m_Rigidbody->FreezeRotation(true, true, true);  // only this code turns the monster
     if (GameManager::gm) {
-        if (MonsterSettings* monster = GameManager::gm->GetMonsterSettings()) settings = monster->movementSettings;
+        if (MonsterSettings* monster = GameManager::gm->GetMonsterSettings())
+            settings = monster->movementSettings;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "game/monster/PlayerColliderScript.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/animation/AnimationEvent.h"
 #include "engine/core/Debug.h"
@@ -35,7 +35,9 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool interactabl
 }
 }  // namespace
 
-std::string ChargeLabel(int32_t charges) { return charges > 0 ? std::to_string(charges) : "+"; }
+std::string ChargeLabel(int32_t charges) {
+    return charges > 0 ? std::to_string(charges) : "+";
+}
 
 void PlayerColliderScript::Start() {
     soundManager = SoundManager::Instance();
@@ -81,7 +83,9 @@ void PlayerColliderScript::OnEnable() {
     videoFinished = AdManager::onRewardedVideoFinishedCallback.Add([this] { OnRewardedVideoFinished(); });
 }
 
-void PlayerColliderScript::OnDisable() { AdManager::onRewardedVideoFinishedCallback.Remove(videoFinished); }
+void PlayerColliderScript::OnDisable() {
+    AdManager::onRewardedVideoFinishedCallback.Remove(videoFinished);
+}
 
 void PlayerColliderScript::OnRewardedVideoFinished() {
     engine::Debug::Log("updateUIOnceFlag = true");
@@ -118,7 +122,9 @@ void PlayerColliderScript::SetHealth(float healthValue, bool updateUI) {
     if (updateUI) UpdateHP();
 }
 
-void PlayerColliderScript::AddHealth(float healthValue, bool updateUI) { SetHealth(hpAmount + healthValue, updateUI); }
+void PlayerColliderScript::AddHealth(float healthValue, bool updateUI) {
+    SetHealth(hpAmount + healthValue, updateUI);
+}
 
 void PlayerColliderScript::DoDamage(float damageValue) {
     hpAmount -= damageValue;
@@ -175,7 +181,8 @@ engine::Text* CountLabel(engine::Button* button) {
 
 void PlayerColliderScript::UpdateRageButton() {
     PersistentDataManager* record = PersistentDataManager::Instance();
-    if (engine::Text* label = CountLabel(rageButton.get()); label && record) label->text = ChargeLabel(record->rageCount);
+    if (engine::Text* label = CountLabel(rageButton.get()); label && record)
+        label->text = ChargeLabel(record->rageCount);
 }
 
 void PlayerColliderScript::UpdateFirebreathButton() {
@@ -269,11 +276,14 @@ void PlayerColliderScript::FireBreathStop() {
 }
 
 void PlayerColliderScript::ApplyRandomAttackType(BuildingController* controller) {
-    const int attack = !controller || controller->IsLowBuilding() ? engine::Random::Range(3, 5) : engine::Random::Range(1, 3);
+    const int attack = !controller || controller->IsLowBuilding() ? engine::Random::Range(3, 5)
+                                                                  : engine::Random::Range(1, 3);
     if (m_Animator) m_Animator->SetInteger("AttackType", attack);
 }
 
-void PlayerColliderScript::DelayAttackFinish(int attack, float delay) { StartCoroutine(WaitAndFinishAttack(attack, delay)); }
+void PlayerColliderScript::DelayAttackFinish(int attack, float delay) {
+    StartCoroutine(WaitAndFinishAttack(attack, delay));
+}
 
 engine::Coroutine PlayerColliderScript::WaitAndFinishAttack(int attack, float delay) {
     engine::WaitForSeconds wait(delay);

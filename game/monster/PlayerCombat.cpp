@@ -12,13 +12,15 @@ struct AttackTiming {
     int attack;
     float delay;  // from entering the state to the hit
 };
-constexpr AttackTiming kAttacks[] = {{"Attack3", 3, 0.46f}, {"Attack4", 4, 0.46f}, {"Attack1", 1, 0.26f}, {"Attack2", 2, 0.26f}};
+constexpr AttackTiming kAttacks[] = {
+    {"Attack3", 3, 0.46f}, {"Attack4", 4, 0.46f}, {"Attack1", 1, 0.26f}, {"Attack2", 2, 0.26f}};
 }  // namespace
 
 void PlayerCombat::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int) {
     for (const AttackTiming& timing : kAttacks) {
         if (!state.IsName(timing.state)) continue;
-        if (auto* monster = animator.GetComponent<PlayerColliderScript>()) monster->DelayAttackFinish(timing.attack, timing.delay);
+        if (auto* monster = animator.GetComponent<PlayerColliderScript>())
+            monster->DelayAttackFinish(timing.attack, timing.delay);
         return;
     }
 }

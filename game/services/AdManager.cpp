@@ -74,14 +74,12 @@ AdManager* AdManager::Instance() {
 
 std::string AdManager::ConfiguredAppKey() {
     const char* fromEnvironment = std::getenv(kAppKeyVariable);
-    if (fromEnvironment && *fromEnvironment)
-        return fromEnvironment;
+    if (fromEnvironment && *fromEnvironment) return fromEnvironment;
     return engine::Runtime::Current().settings().GetString(kAppKeySetting);
 }
 
 void AdManager::Awake() {
-    if (!ClaimSingleInstance(instance, this, "AdManager"))
-        return;
+    if (!ClaimSingleInstance(instance, this, "AdManager")) return;
     self = this;
     mainThread = &engine::Runtime::Current().mainThread();
     adsOn = UsableAppKey(appKey);
@@ -91,13 +89,11 @@ void AdManager::Awake() {
 engine::Coroutine AdManager::SetUp() {
     engine::WaitForSeconds beforeConfiguring(1);
     co_await beforeConfiguring;
-    if (adsOn)
-        Configure();
+    if (adsOn) Configure();
     // Written by the consent screen; the SDK does not take it.
     const int32_t consent = engine::Runtime::Current().settings().GetInt("result_gdpr_sdk", 0);
     engine::Debug::Log("result_gdpr_sdk: " + std::to_string(consent));
-    if (!adsOn)
-        co_return;
+    if (!adsOn) co_return;
     Sdk().Initialize(appKey, engine::kAdAll);
 
     engine::WaitForSeconds beforeRewardedVideos(10);
@@ -114,8 +110,7 @@ engine::Coroutine AdManager::SetUp() {
 // The network holds this manager as its listener: let go, and let any callback already on its way
 // arrive (it only posts a job, which then finds the manager gone) before the memory goes.
 void AdManager::OnDestroy() {
-    if (!listening)
-        return;
+    if (!listening) return;
     engine::AdvertisingSdk& sdk = Sdk();
     sdk.SetBannerListener(nullptr);
     sdk.SetInterstitialListener(nullptr);
@@ -151,8 +146,7 @@ void AdManager::ShowBanner() {
 
 void AdManager::HideBanner() {
     engine::Debug::Log("Banner: off");
-    if (adsOn)
-        Sdk().Hide(engine::kAdBanner);
+    if (adsOn) Sdk().Hide(engine::kAdBanner);
 }
 
 void AdManager::ShowInterstitial() {
@@ -168,8 +162,7 @@ bool AdManager::IsRewardedVideoLoaded() const {
 }
 
 void AdManager::ShowWhenLoaded(int kind, engine::CoroutineId& pendingShow) {
-    if (!adsOn)
-        return;
+    if (!adsOn) return;
     // A newer request replaces a waiting one, so that asking twice never shows two ads.
     StopCoroutine(pendingShow);
     pendingShow = {};
@@ -187,14 +180,12 @@ engine::Coroutine AdManager::ShowOnceLoaded(int kind) {
         return Sdk().IsLoaded(kind) || engine::Time::unscaledTimeAsDouble() >= giveUpAt;
     });
     co_await loadedOrTooLate;
-    if (Sdk().IsLoaded(kind))
-        Sdk().Show(kind);
+    if (Sdk().IsLoaded(kind)) Sdk().Show(kind);
 }
 
 void AdManager::PauseOnVideo(bool isPause) {
     GameManager* game = GameManager::gm.get();
-    if (!game)
-        return;
+    if (!game) return;
     if (isPause) {
         prevPauseState = game->pauseMode;
         game->pauseMode = true;
@@ -204,11 +195,9 @@ void AdManager::PauseOnVideo(bool isPause) {
 }
 
 void AdManager::OnMainThread(std::function<void(AdManager&)> handler) {
-    if (!mainThread)
-        return;  // not the registered instance: the SDK never had it as listener
+    if (!mainThread) return;  // not the registered instance: the SDK never had it as listener
     mainThread->Post([target = self, handler = std::move(handler)] {
-        if (AdManager* manager = target.get())
-            handler(*manager);
+        if (AdManager* manager = target.get()) handler(*manager);
     });
 }
 

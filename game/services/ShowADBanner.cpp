@@ -5,8 +5,7 @@
 namespace Marnivo {
 
 void ShowADBanner::Start() {
-    if (AdManager* ads = AdManager::Instance())
-        ads->ShowBanner();
+    if (AdManager* ads = AdManager::Instance()) ads->ShowBanner();
 }
 
 }  // namespace Marnivo

@@ -11,14 +11,12 @@ engine::AudioSource* Sound::source() const {
 
 void Sound::Init(engine::AudioSource* src) {
     source_ = src;
-    if (src)
-        src->clip = clip;
+    if (src) src->clip = clip;
 }
 
 void Sound::Play() {
     engine::AudioSource* src = source_.get();
-    if (!src)
-        return;
+    if (!src) return;
     // Overlapping plays keep the volume and pitch drawn at the fresh start.
     if (!src->isPlaying()) {
         src->volume = volume + engine::Random::Range(-volumeFluctuation, volumeFluctuation);
@@ -28,14 +26,12 @@ void Sound::Play() {
 }
 
 void Sound::Stop() {
-    if (engine::AudioSource* src = source_.get())
-        src->Stop();
+    if (engine::AudioSource* src = source_.get()) src->Stop();
 }
 
 void Sound::PlayMusic() {
     engine::AudioSource* src = source_.get();
-    if (!src)
-        return;
+    if (!src) return;
     src->volume = volume;
     src->pitch = pitch;
     src->loop = true;

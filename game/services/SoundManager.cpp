@@ -24,8 +24,7 @@ SoundManager* SoundManager::Instance() {
 }
 
 void SoundManager::Awake() {
-    if (!ClaimSingleInstance(instance, this, "SoundManager"))
-        return;
+    if (!ClaimSingleInstance(instance, this, "SoundManager")) return;
     for (size_t i = 0; i < sounds.size(); ++i) {
         engine::GameObject* holder =
             engine::GameObject::Create("Sound" + std::to_string(i) + "_" + sounds[i].name, gameObject());
@@ -48,34 +47,29 @@ Sound* SoundManager::Lookup(const std::string& soundName) {
     MonsterSettings* monster = GameManager::gm ? GameManager::gm->GetMonsterSettings() : nullptr;
     if (Sound* own = monster ? monster->GetSound(soundName) : nullptr) {
         if (!own->source()) {
-            if (global == soundsTable.end())
-                return nullptr;                          // no global counterpart: silently nothing
-            own->Init(sounds[global->second].source());  // both share one source from now on
+            if (global == soundsTable.end()) return nullptr;  // no global counterpart: silently nothing
+            own->Init(sounds[global->second].source());       // both share one source from now on
         }
         return own;
     }
-    if (global != soundsTable.end())
-        return &sounds[global->second];
+    if (global != soundsTable.end()) return &sounds[global->second];
     engine::Debug::LogWarning("SoundManager: No sound found (" + soundName + ")");
     return nullptr;
 }
 
 void SoundManager::Play(const std::string& soundName) {
     Sound* sound = Lookup(soundName);
-    if (sound && !Muted())
-        sound->Play();
+    if (sound && !Muted()) sound->Play();
 }
 
 void SoundManager::PlayMusic(const std::string& soundName) {
     Sound* sound = Lookup(soundName);
     lastMusic = sound;
-    if (sound && !Muted())
-        sound->PlayMusic();
+    if (sound && !Muted()) sound->PlayMusic();
 }
 
 void SoundManager::Stop(const std::string& soundName) {
-    if (Sound* sound = Lookup(soundName))
-        sound->Stop();
+    if (Sound* sound = Lookup(soundName)) sound->Stop();
 }
 
 void SoundManager::StopAll() {
@@ -106,8 +100,7 @@ engine::Coroutine SoundManager::ServeMuteRequests() {
         int32_t pending = toggledMuteFromAnotherThread.load();
         while (pending > 0 && !toggledMuteFromAnotherThread.compare_exchange_weak(pending, pending - 1)) {
         }
-        if (pending > 0)
-            ToggleMute();
+        if (pending > 0) ToggleMute();
     }
 }
 

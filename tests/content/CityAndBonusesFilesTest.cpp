@@ -238,7 +238,6 @@ TEST(CityAndBonusesFilesTest, EachBonusMistakeIsReportedOnceWithItsPath) {
     });
 }
 
-
 TEST(CityAndBonusesFilesTest, BundledLootboxesLoadWithDropPlacesForEveryLevel) {
     const GameContent& content = testing_support::BundledContent();
     const LootboxSettingsData& lootboxes = content.lootboxes;
@@ -246,7 +245,8 @@ TEST(CityAndBonusesFilesTest, BundledLootboxesLoadWithDropPlacesForEveryLevel) {
     EXPECT_EQ(lootboxes.lootboxes[2].lootboxType, LootboxType::Gold);
     EXPECT_LT(lootboxes.lootboxes[2].weight, lootboxes.lootboxes[0].weight);  // gold is the rare one
     ASSERT_NE(lootboxes.lootboxes[2].GetItem(BonusType::Revive), nullptr);
-    for (const Level& level : content.levels) EXPECT_FALSE(lootboxes.dropPlaces.at(level.name).empty()) << level.name;
+    for (const Level& level : content.levels)
+        EXPECT_FALSE(lootboxes.dropPlaces.at(level.name).empty()) << level.name;
 }
 
 void EditLootboxes(const ContentFolder& folder, const std::function<void(Json&)>& change) {
@@ -255,7 +255,9 @@ void EditLootboxes(const ContentFolder& folder, const std::function<void(Json&)>
 
 TEST(CityAndBonusesFilesTest, EachLootboxMistakeIsReportedOnceWithItsPath) {
     ExpectEachReportedOnce({
-        {"missing file", [](auto& f) { f.Remove("lootboxes.json"); }, {"lootboxes.json", "", "file not found"}},
+        {"missing file",
+         [](auto& f) { f.Remove("lootboxes.json"); },
+         {"lootboxes.json", "", "file not found"}},
         {"count above a thousand",
          [](auto& f) { EditLootboxes(f, [](Json& j) { j["lootboxes"][0]["items"][0]["maxCount"] = 1001; }); },
          {"lootboxes.json", "lootboxes[0].items[0].maxCount", "must be between 1 and 1000, got 1001"}},
@@ -266,7 +268,9 @@ TEST(CityAndBonusesFilesTest, EachLootboxMistakeIsReportedOnceWithItsPath) {
          [](auto& f) { EditLootboxes(f, [](Json& j) { j["lootboxes"][2]["weight"] = 0; }); },
          {"lootboxes.json", "lootboxes[2].weight", "must be more than 0"}},
         {"item type twice",
-         [](auto& f) { EditLootboxes(f, [](Json& j) { j["lootboxes"][0]["items"][1]["bonusType"] = "Radiation"; }); },
+         [](auto& f) {
+             EditLootboxes(f, [](Json& j) { j["lootboxes"][0]["items"][1]["bonusType"] = "Radiation"; });
+         },
          {"lootboxes.json", "lootboxes[0].items[1].bonusType",
           "duplicate bonus type \"Radiation\" (also lootboxes[0].items[0])"}},
         {"unknown tier",
@@ -276,10 +280,14 @@ TEST(CityAndBonusesFilesTest, EachLootboxMistakeIsReportedOnceWithItsPath) {
          [](auto& f) { EditLootboxes(f, [](Json& j) { j["dropPlaces"].erase("OldTown"); }); },
          {"lootboxes.json", "dropPlaces", "no drop places for level \"OldTown\""}},
         {"drop places of no level",
-         [](auto& f) { EditLootboxes(f, [](Json& j) { j["dropPlaces"]["Atlantis"] = Json::parse("[[0, 0, 1]]"); }); },
+         [](auto& f) {
+             EditLootboxes(f, [](Json& j) { j["dropPlaces"]["Atlantis"] = Json::parse("[[0, 0, 1]]"); });
+         },
          {"lootboxes.json", "dropPlaces.Atlantis", "no level named \"Atlantis\" in levels.json"}},
         {"a drop place of two numbers",
-         [](auto& f) { EditLootboxes(f, [](Json& j) { j["dropPlaces"]["Harbor"][1] = Json::parse("[0, 1]"); }); },
+         [](auto& f) {
+             EditLootboxes(f, [](Json& j) { j["dropPlaces"]["Harbor"][1] = Json::parse("[0, 1]"); });
+         },
          {"lootboxes.json", "dropPlaces.Harbor[1]", "expected 3 numbers (x, y, z), got 2"}},
     });
 }

@@ -179,8 +179,7 @@ TEST(ContentLoaderTest, EachDamageIsReportedOnceWithFileAndPath) {
              f.Edit("sounds.json", [](Json& j) {
                  Json& sounds = j["sounds"];
                  for (size_t i = 0; i < sounds.size(); ++i) {
-                     if (sounds[i]["name"] == "Explosion")
-                         sounds.erase(i);
+                     if (sounds[i]["name"] == "Explosion") sounds.erase(i);
                  }
              });
          },

@@ -119,7 +119,8 @@ TEST_F(MenuCommandTest, RowsPastTheFirstPageAreBoughtAndTheOpenWindowServesTheNe
     ASSERT_NE(record.find(fresh), std::string::npos);
     folder.Write("state.json", record.replace(record.find(fresh), fresh.size(), "\"coinCount\":5000,"));
 
-    const ProgramRun bought = Menu({"back", "upgrade", "firebreath", "upgrade", "firebreath", "upgrade", "hp"});
+    const ProgramRun bought =
+        Menu({"back", "upgrade", "firebreath", "upgrade", "firebreath", "upgrade", "hp"});
     ASSERT_EQ(bought.exitCode, 0) << bought.err;
     EXPECT_NE(Saved().find("\"firebreathLevel\":2,"), std::string::npos) << Saved();
     EXPECT_NE(Saved().find("\"hpLevel\":1,"), std::string::npos) << Saved();

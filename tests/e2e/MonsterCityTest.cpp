@@ -37,7 +37,6 @@ protected:
         BuildMonsters(content, nullptr, false);
     }
 
-
     BuildingController* AddBuilding(const engine::Vector3& at, float hitPoints) {
         engine::World::BuildScope scope(engine::World::Current());
         engine::GameObject* object = engine::GameObject::Create("Building");
@@ -77,7 +76,8 @@ protected:
         float hp = building.hitPoints;
         for (double t = 0; t < seconds && building.IsAlive(); t += 1.0 / 60) {
             world.Frame();
-            const engine::AnimatorStateInfo info = Monster().GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo();
+            const engine::AnimatorStateInfo info =
+                Monster().GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo();
             // An attack state entered, or entered again for the next attack (its time starts over).
             const bool entered = info.name != last || info.normalizedTime < lastTime;
             if (entered && info.name.rfind("Attack", 0) == 0) attackStart = engine::Time::timeAsDouble();
@@ -117,7 +117,8 @@ TEST_F(MonsterCityTest, TheMonsterAttacksABuildingUntilItCrashesThenWalksOn) {
     EXPECT_EQ(Monster().score(), building->scoreValue);
     world.Run(0.1);
     float thrown = 0;
-    for (auto* body : building->GetComponentsInChildren<engine::Rigidbody>()) thrown = std::max(thrown, glm::length(body->velocity()));
+    for (auto* body : building->GetComponentsInChildren<engine::Rigidbody>())
+        thrown = std::max(thrown, glm::length(body->velocity()));
     EXPECT_GT(thrown, 1.0f);  // the debris flies
 
     const float atCrash = Monster().transform()->position().z;
@@ -134,7 +135,8 @@ TEST_F(MonsterCityTest, OnAnOpenStreetTheMonsterWalksStraightAtItsSpeed) {
     const engine::Vector3 from = Monster().transform()->position();
     world.Run(3);
     const engine::Vector3 to = Monster().transform()->position();
-    const float speed = content.monsters[0].movementSettings.moveSpeed * UpgradesManager::instance->SpeedValue();
+    const float speed =
+        content.monsters[0].movementSettings.moveSpeed * UpgradesManager::instance->SpeedValue();
     EXPECT_NEAR((to.z - from.z) / 3, speed, 0.02f);
     EXPECT_NEAR(to.x, 0, 1e-3);
 }

@@ -146,9 +146,9 @@ TEST_F(PlayTest, AWindowLeftOpenEndsTheRunAtItsLimitOnTheRunsOwnClock) {
     std::ofstream(script) << R"({"t":1,"button":"PauseButton","action":"click"})"
                           << "\n";
     const auto summary = folder.path() / "pause.json";
-    const auto run = RunVorgan({"play", "--level", "1", "--mode", "normal", "--input", script.string(),
-                                "--max-minutes", "0.1", "--data-dir", folder.path().string(), "--summary",
-                                summary.string(), "--quiet"});
+    const auto run =
+        RunVorgan({"play", "--level", "1", "--mode", "normal", "--input", script.string(), "--max-minutes",
+                   "0.1", "--data-dir", folder.path().string(), "--summary", summary.string(), "--quiet"});
     EXPECT_EQ(run.exitCode, 1) << run.out;  // a timed level that did not end
     const auto outcome = nlohmann::json::parse(folder.Read(summary.filename()));
     EXPECT_EQ(outcome["end"], "time limit");

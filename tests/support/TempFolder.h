@@ -17,11 +17,9 @@ public:
     TempFolder() {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = "vorgan-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++);
-        if (test != nullptr)
-            name += std::string("-") + test->test_suite_name() + "-" + test->name();
+        if (test != nullptr) name += std::string("-") + test->test_suite_name() + "-" + test->name();
         for (char& c : name) {
-            if (c == '/')
-                c = '_';
+            if (c == '/') c = '_';
         }
         path_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(path_);

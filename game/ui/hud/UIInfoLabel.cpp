@@ -7,6 +7,8 @@ void UIInfoLabel::ShowInfo(const std::string& text) {
     gameObject()->SetActive(true);
 }
 
-void UIInfoLabel::Hide() { gameObject()->SetActive(false); }
+void UIInfoLabel::Hide() {
+    gameObject()->SetActive(false);
+}
 
 }  // namespace Marnivo

@@ -19,10 +19,13 @@ namespace Marnivo {
 engine::Ref<UIIngameController> UIIngameController::instance;
 
 // A later hub replaces an earlier one.
-void UIIngameController::Awake() { instance = this; }
+void UIIngameController::Awake() {
+    instance = this;
+}
 
 void UIIngameController::Start() {
-    if (engine::GameObject* player = MonsterSelector::Player()) playerControl = player->GetComponent<PlayerUserControl>();
+    if (engine::GameObject* player = MonsterSelector::Player())
+        playerControl = player->GetComponent<PlayerUserControl>();
     if (fpsCounter) {
         const bool cheat = GameManager::gm && GameManager::gm->cheatMode;
         fpsCounter->SetActive(cheat || engine::Application::isDevelopmentBuild());

@@ -19,6 +19,8 @@ void UIToastLabel::ShowToast(ToastToShow toast, int count) {
     gameObject()->SetActive(true);
 }
 
-void UIToastLabel::Hide() { gameObject()->SetActive(false); }
+void UIToastLabel::Hide() {
+    gameObject()->SetActive(false);
+}
 
 }  // namespace Marnivo

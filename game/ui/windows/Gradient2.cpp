@@ -18,10 +18,8 @@ void Gradient2::ModifyMesh(std::vector<engine::UIVertex>& vertices) {
 }
 
 void Gradient2::ModifyVertices(std::vector<engine::UIVertex>& vertexList) {
-    if (!IsActive() || vertexList.empty())
-        return;
-    if (GradientType != Type::Horizontal && GradientType != Type::Vertical)
-        return;
+    if (!IsActive() || vertexList.empty()) return;
+    if (GradientType != Type::Horizontal && GradientType != Type::Vertical) return;
     if (std::isnan(Offset)) {
         engine::Debug::LogWarning("Gradient2: undefined Offset, gradient not applied");
         return;

@@ -17,8 +17,7 @@ void SetCanvasBounds::Start() {
     const float margin = 0.25f * area.xMin();
     area.x -= margin;
     area.width += 2 * margin;
-    if (area != lastSafeArea)
-        ApplySafeArea(area);
+    if (area != lastSafeArea) ApplySafeArea(area);
 }
 
 void SetCanvasBounds::ApplySafeArea(const engine::Rect& area) {

@@ -20,8 +20,7 @@ bool UIBaseWindow::IsActive() const {
 }
 
 void UIBaseWindow::OnClick() {
-    if (SoundManager* sounds = SoundManager::Instance())
-        sounds->Play("Click");
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play("Click");
 }
 
 }  // namespace Marnivo

@@ -36,8 +36,7 @@ public:
 class Spawner : public Behaviour {
 public:
     void Update() override {
-        if (!spawned)
-            spawned = GameObject::Create("late")->AddComponent<Recorder>();
+        if (!spawned) spawned = GameObject::Create("late")->AddComponent<Recorder>();
     }
     Recorder* spawned = nullptr;
 };

@@ -226,7 +226,8 @@ TEST_F(PhysicsContactTest, BothSidesHearOfAContactWhateverTheFirstReactionSwitch
         const char* reacting;  // the ground is made first and hears first
         bool own;
     };
-    for (const Case c : {Case{"ground", true}, Case{"ground", false}, Case{"ball", true}, Case{"ball", false}}) {
+    for (const Case c :
+         {Case{"ground", true}, Case{"ground", false}, Case{"ball", true}, Case{"ball", false}}) {
         SCOPED_TRACE(std::string(c.reacting) + (c.own ? " switches itself off" : " switches the other off"));
         GameObject* ground = physics_scene::MakeBox("ground", {0, -0.5f, 0}, {4, 1, 4});
         GameObject* ball = physics_scene::MakeBall("ball", {0, 1, 0}, 0.5f);

@@ -16,8 +16,7 @@ using namespace std::chrono_literals;
 class DateTimeTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ"))
-            oldTz_ = tz;
+        if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
     }
     void TearDown() override {
         if (oldTz_) {

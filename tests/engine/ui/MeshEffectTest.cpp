@@ -19,8 +19,7 @@ public:
     void ModifyMesh(std::vector<UIVertex>& vertices) override {
         order->push_back("paint");
         for (UIVertex& vertex : vertices) {
-            if (vertex.position.x > 0)
-                vertex.color = Color32{255, 0, 0, 255};
+            if (vertex.position.x > 0) vertex.color = Color32{255, 0, 0, 255};
         }
     }
 };

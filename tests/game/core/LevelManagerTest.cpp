@@ -67,11 +67,12 @@ TEST_F(LevelManagerTest, OutOfRangeLevelsChangeNothing) {
 TEST_F(LevelManagerTest, CrashesCountOnlyWhileTimeIsLeft) {
     auto* timer = engine::GameObject::Create("Timer")->AddComponent<UITimerController>();
     int raised = 0;
-    const engine::Subscription counted = LevelManager::onLevelStatsChanged.Add([&](std::vector<int32_t>& stats, LevelTaskType type) {
-        EXPECT_EQ(&stats, &levels->stats);  // the live statistics, not a copy
-        EXPECT_EQ(type, LevelTaskType::Cars);
-        ++raised;
-    });
+    const engine::Subscription counted =
+        LevelManager::onLevelStatsChanged.Add([&](std::vector<int32_t>& stats, LevelTaskType type) {
+            EXPECT_EQ(&stats, &levels->stats);  // the live statistics, not a copy
+            EXPECT_EQ(type, LevelTaskType::Cars);
+            ++raised;
+        });
     levels->OnCrashed(LevelTaskType::Cars);
     EXPECT_EQ(levels->stats[2], 1);
     timer->timerTime = 0;

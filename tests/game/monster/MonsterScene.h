@@ -95,7 +95,8 @@ inline Marnivo::Sound ShortSound(const std::string& name) {
 // A level scene's monster with its HUD, wired as a level designer wires them, on a root object with
 // small upgrade tables. Physics takes no part: tests hand the monster its contacts.
 struct MonsterScene {
-    explicit MonsterScene(uint32_t seed = 1, engine::SimulatedAdSettings ads = {}) : world({}, seed, std::move(ads)) {
+    explicit MonsterScene(uint32_t seed = 1, engine::SimulatedAdSettings ads = {})
+        : world({}, seed, std::move(ads)) {
         data.hpUpgrade = {{100}, {}};
         data.hpStartUpgrade = {{100}, {}};
         data.rageUpgrade = {{10}, {}};

@@ -29,8 +29,7 @@ constexpr const char* kOtherValidKey = "00112233445566778899aabbccddeeff00112233
 class ScopedKeyVariable {
 public:
     explicit ScopedKeyVariable(const char* value) {
-        if (const char* old = std::getenv(kKeyVariable))
-            previous = old;
+        if (const char* old = std::getenv(kKeyVariable)) previous = old;
         if (value) {
             setenv(kKeyVariable, value, 1);
         } else {
@@ -65,8 +64,7 @@ struct AdWorld {
     explicit AdWorld(engine::SimulatedAdSettings ads = QuickAds(),
                      std::optional<std::string> storedKey = std::nullopt, int32_t consent = 0)
         : world({}, 1, std::move(ads)) {
-        if (storedKey)
-            world.runtime.settings().SetString("ad_app_key", *storedKey);
+        if (storedKey) world.runtime.settings().SetString("ad_app_key", *storedKey);
         world.runtime.settings().SetInt("result_gdpr_sdk", consent);
         root = testing_support::MakeRootObject(data);
         manager = AdManager::Instance();
@@ -85,8 +83,7 @@ struct AdWorld {
 
 bool HasLine(const engine::LogCapture& log, const std::string& text) {
     for (const engine::LogLine& line : log.Lines()) {
-        if (line.text == text)
-            return true;
+        if (line.text == text) return true;
     }
     return false;
 }
@@ -342,7 +339,8 @@ TEST_F(AdManagerTest, EveryCallbackWritesItsLine) {
 TEST_F(AdManagerTest, AJobForADestroyedManagerDoesNothing) {
     AdWorld game;  // before its set-up the network does not know the manager yet
     int closedEvents = 0;
-    const engine::Subscription closed = AdManager::onRewardedVideoClosedCallback.Add([&](bool) { ++closedEvents; });
+    const engine::Subscription closed =
+        AdManager::onRewardedVideoClosedCallback.Add([&](bool) { ++closedEvents; });
     std::thread sdkThread([manager = game.manager] { manager->onRewardedVideoClosed(true); });
     sdkThread.join();
 
