@@ -35,10 +35,11 @@ clang: bootstrap
 	cmake --build --preset clang
 
 # Every test under AddressSanitizer and UndefinedBehaviorSanitizer, then again under ThreadSanitizer
-# (the ad network calls back from its own thread); the cluster test once is enough.
+# (the ad network calls back from its own thread). The cluster test and the screenshots run once: the
+# window's GL and audio threads live in libraries ThreadSanitizer cannot see into.
 test: asan tsan clang
 	ctest --preset asan
-	ctest --preset tsan --label-exclude slurm
+	ctest --preset tsan --label-exclude "slurm|screenshots"
 
 bench: bootstrap
 	cmake --preset bench >/dev/null

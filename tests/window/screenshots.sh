@@ -47,5 +47,5 @@ check() {  # NAME SECONDS ARGS...
 check map 1 --data-dir "$out/map"
 check smash 30 --data-dir "$out/smash-data" --level 0 --bot
 check enemies 100 --data-dir "$out/enemies-data" --level 0 --bot
-check result 119 --data-dir "$out/result-data" --level 0 --bot
+check result 130 --data-dir "$out/result-data" --level 0 --bot
 exit $failed
