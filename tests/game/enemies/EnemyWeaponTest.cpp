@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <set>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
 #include "game/enemies/Bullet.h"
@@ -78,13 +79,16 @@ TEST_F(EnemyWeaponTest, FiresAClipAtItsRateThenPausesForTheReloadCountedFromTheL
 TEST_F(EnemyWeaponTest, ScatterTiltsShotsUpOrDownButNeverSideways) {
     Engage(600, 1000, 1, 5);
     double widest = 0;
-    std::set<const Bullet*> seen;  // a reused address only skips a shot
+    std::vector<engine::Ref<Bullet>> seen;  // handles: a new shot in a freed shot's memory is still new
     for (int frame = 0; frame < 300; ++frame) {
         // The monster walks on: the aim a shot leaves with is the one of the frame before.
         const engine::Vector3 aim = gun->muzzle->transform()->forward();
         scene.Frames(1);
-        for (const Bullet* bullet : engine::FindObjectsOfType<Bullet>()) {
-            if (!seen.insert(bullet).second) continue;
+        for (Bullet* bullet : engine::FindObjectsOfType<Bullet>()) {
+            if (std::any_of(seen.begin(), seen.end(),
+                            [bullet](const engine::Ref<Bullet>& shot) { return shot.get() == bullet; }))
+                continue;
+            seen.emplace_back(bullet);
             const engine::Vector3 heading = bullet->transform()->forward();
             const float sideways = glm::degrees(std::atan2(heading.x, heading.z) - std::atan2(aim.x, aim.z));
             EXPECT_NEAR(std::remainder(sideways, 360.0f), 0, 0.05f);
