@@ -59,19 +59,11 @@ void BM_LevelFrameAllocations(benchmark::State& state) {
     std::ostream out(&nothing);
     std::vector<int64_t> steady;
     for (auto _ : state) {
-        vorgan::SessionOptions options;
-        options.dataFolder = bench_support::BenchFolder("allocations");
-        options.scenes.autopilot = true;
-        auto session = vorgan::GameSession::Open(options, out);
         AllocationsPerFrame watch;
-        vorgan::PlayOptions play;
-        play.level = 1;
-        play.watch = &watch;
-        vorgan::PlayLevel(*session, play, out);
+        bench_support::PlayWatchedLevel("allocations", watch, out);
         constexpr size_t kFirstSecond = 60;
         if (watch.frames.size() > kFirstSecond)
             steady.insert(steady.end(), watch.frames.begin() + kFirstSecond, watch.frames.end());
-        std::filesystem::remove_all(options.dataFolder);
     }
     if (steady.empty()) return;
     std::sort(steady.begin(), steady.end());

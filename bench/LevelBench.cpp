@@ -68,18 +68,9 @@ void BM_LevelFrame(benchmark::State& state) {
     bench_support::NullBuffer nothing;
     std::ostream out(&nothing);
     for (auto _ : state) {
-        vorgan::SessionOptions options;
-        options.dataFolder = bench_support::BenchFolder("frame");
-        options.scenes.autopilot = true;
-        if (state.range(0) > 0) options.scenes.buildingCount = static_cast<int32_t>(state.range(0));
-        auto session = vorgan::GameSession::Open(options, out);
         InPlayFrames watch;
-        vorgan::PlayOptions play;
-        play.level = 1;
-        play.watch = &watch;
-        vorgan::PlayLevel(*session, play, out);
+        bench_support::PlayWatchedLevel("frame", watch, out, static_cast<int32_t>(state.range(0)));
         state.SetIterationTime(watch.seconds / static_cast<double>(std::max<int64_t>(1, watch.frames)));
-        std::filesystem::remove_all(options.dataFolder);
     }
 }
 BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
