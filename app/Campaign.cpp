@@ -298,6 +298,7 @@ std::optional<CampaignReport> RunCampaign(const CampaignOptions& options, std::o
         launch.seed = options.session.seed + static_cast<uint32_t>(day);
         std::unique_ptr<GameSession> session = GameSession::Open(launch, errors);
         if (!session) return std::nullopt;
+        if (options.opened) options.opened(*session);
         if (!session->Launch() || !Marnivo::PersistentDataManager::Instance()) {
             errors << "the game did not start on day " << day + 1 << "\n";
             return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 
@@ -13,6 +14,8 @@ struct CampaignOptions {
     SessionOptions session;  // its wall clock (unset: now) is the first day's
     CampaignPolicy policy;
     int days = 30;  // launches of the game, a day of wall clock apart
+    // Told of each day's game as it opens, before its launch (a window watches its frames).
+    std::function<void(GameSession&)> opened;
 };
 
 // Plays the campaign as a person would, only through the game's screens and buttons: one launch a

@@ -439,19 +439,22 @@ int RunProgram(int argc, char** argv) {
     WindowOptions windowOptions;
     std::string windowMode = "normal";
     std::string windowSize = "1280x720";
-    window->add_option("--level", windowOptions.level,
-                       "Start this level (default: as the start-up flow decides)");
+    CLI::Option* windowLevel = window->add_option("--level", windowOptions.level,
+                                                  "Start this level (default: as the start-up flow decides)");
     window->add_option("--mode", windowMode, "Difficulty mode of --level")
-        ->check(CLI::IsMember({"free", "normal", "hard1", "hard2"}));
-    window->add_flag("--bot", windowOptions.bot, "The bot plays while you watch");
+        ->check(CLI::IsMember({"free", "normal", "hard1", "hard2"}))
+        ->needs(windowLevel);
+    window->add_flag("--bot", windowOptions.bot,
+                     "The bot plays while you watch: the level of --level, or else the whole campaign");
     window->add_option("--size", windowSize, "Window size WxH")
         ->check(CLI::Validator(
             [](std::string& text) {
-                int w = 0, h = 0;
-                return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w >= 160 && h >= 120 && w <= 8192 &&
-                               h <= 8192
+                return ParseWindowSize(text)
                            ? std::string()
-                           : "expected WxH, not '" + text + "'";
+                           : "expected WxH from " + std::to_string(kSmallestWindow.width) + "x" +
+                                 std::to_string(kSmallestWindow.height) + " to " +
+                                 std::to_string(kLargestWindow.width) + "x" +
+                                 std::to_string(kLargestWindow.height) + ", not '" + text + "'";
             },
             "WxH"));
     CLI::Option* screenshotOption =
@@ -588,7 +591,9 @@ int RunProgram(int argc, char** argv) {
     }
     if (window->parsed()) {
         windowOptions.mode = *Marnivo::LevelModeFromString(windowMode);
-        std::sscanf(windowSize.c_str(), "%dx%d", &windowOptions.width, &windowOptions.height);
+        const WindowSize size = *ParseWindowSize(windowSize);
+        windowOptions.width = size.width;
+        windowOptions.height = size.height;
         return RunGameWindow(options, windowOptions);
     }
     if (menu->parsed()) {

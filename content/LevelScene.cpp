@@ -46,6 +46,7 @@ void BuildLevelScene(const GameContent& content, const Level& level, const Scene
     engine::GameObject::Create("Level")->AddComponent<LevelController>();
 
     engine::GameObject* canvas = UiObject("Canvas", nullptr);
+    StretchUi(canvas);  // the windows' backdrops and frames span what the canvas spans
     engine::GameObject* safeArea = UiObject("SafeArea", canvas);
     safeArea->AddComponent<SetCanvasBounds>();
     engine::GameObject* panel = UiObject("TimerPanel", safeArea);

@@ -14,10 +14,6 @@
 
 namespace vorgan {
 
-namespace {
-
-constexpr double kReadingSeconds = 3;
-
 Marnivo::UIIngameEnd* OpenEndWindow() {
     for (auto* window : engine::FindObjectsOfType<Marnivo::UIIngameWin>(true))
         if (window->IsActive()) return window;
@@ -25,8 +21,6 @@ Marnivo::UIIngameEnd* OpenEndWindow() {
         if (window->IsActive()) return window;
     return nullptr;
 }
-
-}  // namespace
 
 void BotSeat::Follow(engine::Runtime& runtime) {
     // Between levels there is no monster to seat; asking would only warn.
@@ -48,9 +42,9 @@ void BotSeat::Follow(engine::Runtime& runtime) {
     if (endWindowSince_ < 0) {
         endWindowSince_ = now;
         std::cout << "bot: the level's end window is open at " << now << " s; leaving it in "
-                  << kReadingSeconds << " s" << std::endl;
+                  << kEndWindowReadingSeconds << " s" << std::endl;
     }
-    if (now - endWindowSince_ < kReadingSeconds) return;
+    if (now - endWindowSince_ < kEndWindowReadingSeconds) return;
     endWindowSince_ = -1;
     LeaveLevel(runtime, engine::Ref<Marnivo::UIIngameEnd>(window), LevelEndPolicy{}, mode_, std::cout);
 }

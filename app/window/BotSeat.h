@@ -9,7 +9,17 @@ namespace engine {
 class Runtime;
 }
 
+namespace Marnivo {
+class UIIngameEnd;
+}
+
 namespace vorgan {
+
+// How long a level's end window stays on screen under the bot, to be read.
+constexpr double kEndWindowReadingSeconds = 3;
+
+// The level's end window (won or lost) on screen; null when none is open.
+Marnivo::UIIngameEnd* OpenEndWindow();
 
 // The bot in the player's seat while someone watches: the same bot pieces a headless run wires,
 // given to each monster that comes in, and the level's end window left once it has been on screen
@@ -18,7 +28,7 @@ class BotSeat {
 public:
     explicit BotSeat(Marnivo::LevelModeEnum mode) : mode_(mode) {}
 
-    // Once a frame, after the runtime's tick.
+    // Once a frame, at its end. It ticks no frames of its own: it watches no video at the end window.
     void Follow(engine::Runtime& runtime);
 
 private:

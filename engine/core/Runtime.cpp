@@ -95,6 +95,7 @@ void Runtime::Tick(float frameDelta) {
     world_.FlushDestroyed();
     scenes_.UpdateLoads();
     scenes_.ApplyPendingLoad();
+    if (frameEnded.HasListeners()) frameEnded.Invoke();
 }
 
 void Runtime::RunFor(double seconds, float frameDelta) {

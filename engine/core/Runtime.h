@@ -9,6 +9,7 @@
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/CoroutineScheduler.h"
+#include "engine/core/Event.h"
 #include "engine/core/FrameProfile.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
@@ -51,10 +52,13 @@ public:
     // 3. Start, then Update
     // 4. game-time, next-frame and predicate waits, tweens
     // 5. animation state machines (time, events, transitions, state reactions)
-    // 6. LateUpdate, deferred destruction, scene switches
+    // 6. LateUpdate, deferred destruction, scene switches, then frameEnded
     void Tick(float frameDelta = 1.0f / 60.0f);
     // Ticks until `seconds` of real time have passed.
     void RunFor(double seconds, float frameDelta = 1.0f / 60.0f);
+    // Raised as the last step of every frame, after its scene switch: one place to see each frame
+    // whichever loop is ticking (a window draws it there).
+    Event<> frameEnded;
 
     Clock& clock() { return clock_; }
     RandomSource& random() { return random_; }

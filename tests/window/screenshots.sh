@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays four moments of the game in a hidden window under Xvfb on Mesa's software renderer and
-# compares each picture loosely with the one kept beside this script. The pictures stay in OUT.
+# Plays five moments of the game in a hidden window under Xvfb on Mesa's software renderer and
+# compares each picture loosely with the one kept beside this script; then watches the campaign bot
+# in a shown window and closes it mid-campaign. The pictures stay in OUT.
 # usage: screenshots.sh VORGAN SCREENSHOT_DIFF OUT
 set -uo pipefail
 vorgan=$1 diff=$2 out=$3
@@ -46,6 +47,38 @@ check() {  # NAME SECONDS ARGS...
 }
 check map 1 --data-dir "$out/map"
 check smash 30 --data-dir "$out/smash-data" --level 0 --bot
-check enemies 100 --data-dir "$out/enemies-data" --level 0 --bot
+check enemies 105 --data-dir "$out/enemies-data" --level 0 --bot
 check result 130 --data-dir "$out/result-data" --level 0 --bot
+
+# The campaign bot from the map: it chooses a level and mode, shops, and plays into the level alone.
+mkdir -p "$out/campaign-data"
+cp "$here/map-record.json" "$out/campaign-data/state.json"
+check campaign 40 --data-dir "$out/campaign-data" --bot
+level_scenes() {  # LOG: the scenes entered after the map that are levels
+  sed -n '/^scene: MenuMap$/,$p' "$1" | grep '^scene: ' | grep -v -e 'MenuMap' -e 'LoadingScene'
+}
+if [ -z "$(level_scenes "$out/campaign.log")" ]; then
+  echo "campaign: the bot did not go from the map into a level"; cat "$out/campaign.log"; failed=1
+fi
+
+# Closing the window mid-campaign (SDL turns SIGTERM into the window's close) ends it cleanly, and
+# the record it leaves reads whole.
+mkdir -p "$out/closing-data"
+cp "$here/map-record.json" "$out/closing-data/state.json"
+xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
+  "$1" window --quiet --size 640x360 --seed 1 --data-dir "$2" --bot >"$3" 2>&1 &
+  pid=$!
+  for _ in $(seq 600); do
+    sleep 0.1
+    sed -n "/^scene: MenuMap$/,\$p" "$3" | grep "^scene: " | grep -q -v -e MenuMap -e LoadingScene && break
+  done
+  kill -TERM "$pid"
+  wait "$pid"' closing "$vorgan" "$out/closing-data" "$out/closing.log"
+closed=$?
+if [ "$closed" != 0 ] || [ -z "$(level_scenes "$out/closing.log")" ] ||
+  ! grep -q "The campaign stops here" "$out/closing.log" ||
+  ! "$vorgan" save show --data-dir "$out/closing-data" >"$out/closing-record.json"; then
+  echo "closing: exit $closed; the campaign did not reach a level, or did not stop cleanly with its record whole"
+  cat "$out/closing.log"; failed=1
+fi
 exit $failed

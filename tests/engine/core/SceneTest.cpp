@@ -68,6 +68,17 @@ TEST_F(SceneTest, UnknownSceneIsReportedAndNothingChanges) {
     EXPECT_TRUE(entered.empty());
 }
 
+TEST_F(SceneTest, TheFrameEndSeesEachFrameAfterItsSceneSwitch) {
+    std::vector<std::string> seen;
+    const engine::Subscription frames = world.runtime.frameEnded.Add([&] {
+        seen.push_back(world.runtime.scenes().activeSceneName() + (GameObject::Find("inA") ? "+inA" : ""));
+    });
+    world.runtime.scenes().LoadScene("A");
+    world.Frame();
+    world.Frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"A+inA", "A+inA"}));
+}
+
 TEST(StaticResetTest, EveryRuntimeStartsFromCleanStatics) {
     {
         testing_support::TestWorld first;
