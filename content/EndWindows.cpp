@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/ui/hud/UILevelTaskText.h"
 #include "game/ui/hud/UITaskStatWidget.h"
 #include "game/ui/windows/UIIngameLose.h"
@@ -45,17 +46,26 @@ void WaysOut(Window* window, bool withNextLevel) {
             -400, 300, 100);
 }
 
+constexpr float kTaskRowHeight = 76;
+
 // One summary row: the task's icon, its line and income, and whether it was met and starred.
 engine::Prefab TaskStatRow() {
     return engine::Prefab("TaskStatRow", [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<engine::RectTransform>()->sizeDelta = {1000, kTaskRowHeight};
         auto* row = root.AddComponent<UITaskStatWidget>();
-        row->imgTask = UiObject("Icon", &root)->AddComponent<engine::Image>();
+        engine::GameObject* icon = UiObject("Icon", &root);
+        row->imgTask = icon->AddComponent<engine::Image>();
+        PlaceUi(icon, -450, 0, 70, 70);
         row->taskText = UiText("TaskText", &root);
+        PlaceUi(row->taskText->gameObject(), -110, 0, 560, 70);
         row->incomeText = UiText("IncomeText", &root);
+        PlaceUi(row->incomeText->gameObject(), 260, 0, 200, 70);
         row->doneImage = UiImage("Done", &root, "IcoTaskDone");
+        PlaceUi(row->doneImage.get(), 380, 0, 60, 60);
         row->failedImage = UiImage("Failed", &root, "IcoTaskFailed");
+        PlaceUi(row->failedImage.get(), 380, 0, 60, 60);
         row->starImage = UiImage("Star", &root, "IcoTaskStar");
+        PlaceUi(row->starImage.get(), 455, 0, 60, 60);
     });
 }
 
@@ -69,11 +79,12 @@ UIIngameWin* ResultWindow(engine::GameObject* canvas, UILevelTaskText* taskDispl
     window->widgetTemplate = TaskStatRow();
     window->tasksContainer = UiObject("Tasks", object);
     PlaceUi(window->tasksContainer.get(), 0, 120, 1000, 420);
+    window->tasksContainer->AddComponent<engine::VerticalLayoutGroup>()->spacing = 8;  // five rows fit
     window->_uILevelTaskText = taskDisplay;
     window->bonusText = UiText("BonusText", object);
-    PlaceUi(window->bonusText->gameObject(), -350, -160, 320, 60);
+    PlaceUi(window->bonusText->gameObject(), 0, -100, 900, 60);
     window->radCollectedText = UiText("RadCollectedText", object);
-    PlaceUi(window->radCollectedText->gameObject(), 0, -160, 320, 60);
+    PlaceUi(window->radCollectedText->gameObject(), -250, -160, 500, 60);
     window->totalText = UiText("TotalText", object);
     PlaceUi(window->totalText->gameObject(), 350, -160, 320, 60);
     window->totalX2Text = UiText("TotalX3", object, "X3")->gameObject();

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -65,3 +66,29 @@ TEST_F(ScreenLayoutTest, APanelAnchoredToTheSafeAreaCoversIt) {
 }
 
 }  // namespace
+
+TEST_F(ScreenLayoutTest, ALayoutGroupStacksItsShownRowsFromTheTopAtTheirOwnHeights) {
+    auto* list = GameObject::Create("list")->AddComponent<RectTransform>();
+    list->sizeDelta = {600, 400};
+    list->gameObject()->AddComponent<VerticalLayoutGroup>()->spacing = 10;
+    auto row = [&](const char* name, float height) {
+        auto* rect = GameObject::Create(name, list->gameObject())->AddComponent<RectTransform>();
+        rect->sizeDelta = {100, height};
+        return rect;
+    };
+    RectTransform* first = row("first", 50);
+    RectTransform* hidden = row("hidden", 80);
+    hidden->gameObject()->SetActive(false);
+    RectTransform* second = row("second", 30);
+    world.Frame();
+
+    const Rect area = list->screenRect();
+    EXPECT_EQ(first->screenRect(), (Rect{area.x, area.yMax() - 50, 600, 50}));
+    EXPECT_EQ(second->screenRect(),
+              (Rect{area.x, area.yMax() - 90, 600, 30}));  // the hidden row takes no room
+
+    // A row added later, while the list is shown, joins the stack by the next frame.
+    RectTransform* third = row("third", 20);
+    world.Frame();
+    EXPECT_EQ(third->screenRect(), (Rect{area.x, area.yMax() - 120, 600, 20}));
+}
