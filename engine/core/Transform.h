@@ -60,6 +60,10 @@ public:
     void ParentChanged() { Moved(); }
     // Called by physics once it has followed the moves on the world's list.
     void ClearMoved() { moved_ = false; }
+    // Called by physics as its records of this object's volumes and body come and go: the move of a
+    // Transform without any (a spinning decoration, a building's looks) is none of its business.
+    void CountPhysicsRecords(int change) { physicsRecords_ += change; }
+    bool hasPhysicsRecords() const { return physicsRecords_ > 0; }
 
 private:
     struct Pose {
@@ -78,6 +82,7 @@ private:
     mutable Pose world_;
     mutable bool worldStale_ = true;
     bool moved_ = false;
+    int physicsRecords_ = 0;
 };
 
 }  // namespace engine
