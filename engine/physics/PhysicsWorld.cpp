@@ -117,6 +117,16 @@ void EraseRecord(std::vector<std::unique_ptr<Record>>& records, Record& record) 
     records.pop_back();
 }
 
+// Bullet's default pools hold 4,096 contact manifolds and pair algorithms each, written through when the
+// world is made: a quarter of a launch's own time. A level keeps far fewer pairs at once, and Bullet
+// takes more from the heap should a pool run out.
+std::unique_ptr<btDefaultCollisionConfiguration> MakeConfiguration() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return std::make_unique<btDefaultCollisionConfiguration>(info);
+}
+
 // Bullet rebalances the tree of resting objects by a share of its size every step for a while after
 // any object comes to rest, so a big city paid for every bonus that landed. Statics are added in an
 // order that keeps that tree balanced (AddNewStatics), so one pass a step is enough.
@@ -137,7 +147,7 @@ std::vector<ObjectId> BehavioursOf(const GameObject& object) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(FrameProfile& profile)
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(MakeConfiguration()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(MakeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
