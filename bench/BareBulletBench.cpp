@@ -296,7 +296,12 @@ void BM_EngineAgainstBareBullet(benchmark::State& state) {
         bench_support::LevelScene level(std::nullopt);
         level.Enter();
         engine::GameObject::Create("StepRecorder")->AddComponent<StepRecorder>()->recording = &recording;
-        PlaySteps(*level.runtime);
+        // Bullet's own share of the engine's steps, to set beside the bare world's.
+        engine::FrameProfile& profile = level.runtime->profile();
+        profile.enabled = true;
+        const double before = profile.physicsEngine;
+        const auto steps = static_cast<double>(PlaySteps(*level.runtime));
+        state.counters["engine_bullet_us_per_step"] = (profile.physicsEngine - before) / steps * 1e6;
     }
     double engineSeconds = 0;
     double bareSeconds = 0;
@@ -318,6 +323,7 @@ void BM_EngineAgainstBareBullet(benchmark::State& state) {
         bareSeconds / (runs * static_cast<double>(recording.steps.size())) * 1e6;
     state.counters["x_bare"] = state.counters["engine_us_per_step"] / state.counters["bare_us_per_step"];
     state.counters["volumes"] = static_cast<double>(recording.volumes.size());
+    state.counters["steps"] = static_cast<double>(recording.steps.size());
 }
 BENCHMARK(BM_EngineAgainstBareBullet)->Iterations(5)->Unit(benchmark::kMillisecond);
 
