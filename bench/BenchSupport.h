@@ -7,6 +7,10 @@
 
 #include "app/GameSession.h"
 #include "app/LevelRun.h"
+#include "content/ContentLoader.h"
+#include "content/Scenes.h"
+#include "engine/core/Debug.h"
+#include "engine/platform/Analytics.h"
 
 namespace bench_support {
 
@@ -40,5 +44,38 @@ inline void PlayWatchedLevel(const char* folderName, vorgan::PlayWatch& watch, s
     vorgan::PlayLevel(*session, play, out);
     std::filesystem::remove_all(options.dataFolder);
 }
+
+// Level 1's scene straight from its builder, without the start-up flow: `Enter` loads it and runs its
+// first frames (wake, start, the first physics steps, and Bullet moving the city into its tree of
+// resting objects on the third), every building standing.
+class LevelScene {
+public:
+    explicit LevelScene(std::optional<int32_t> buildings, bool autopilot = true) {
+        engine::Debug::SetStderrEnabled(false);
+        engine::RuntimeOptions options;
+        options.dataFolder = BenchFolder("level");
+        options.analytics = std::make_shared<engine::MemoryAnalyticsSink>();
+        runtime = std::make_unique<engine::Runtime>(options);
+        content_ = std::make_shared<const Marnivo::GameContent>(
+            std::move(*Marnivo::LoadContent(vorgan::BundledContentFolder()).content));
+        Marnivo::SceneOptions scenes;
+        scenes.autopilot = autopilot;
+        scenes.buildingCount = buildings;
+        Marnivo::RegisterScenes(runtime->scenes(), content_, scenes);
+    }
+    ~LevelScene() { std::filesystem::remove_all(runtime->dataFolder()); }
+    LevelScene(const LevelScene&) = delete;
+    LevelScene& operator=(const LevelScene&) = delete;
+
+    void Enter() {
+        runtime->scenes().LoadScene(content_->levels[1].name);
+        for (int frame = 0; frame < 4; ++frame) runtime->Tick(0.02f);
+    }
+
+    std::unique_ptr<engine::Runtime> runtime;
+
+private:
+    std::shared_ptr<const Marnivo::GameContent> content_;
+};
 
 }  // namespace bench_support

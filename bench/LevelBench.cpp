@@ -18,30 +18,10 @@
 
 namespace {
 
-// A bundled level's scene with its monster on autopilot, every building standing.
-struct LevelScene {
-    explicit LevelScene(std::optional<int32_t> buildings) {
-        engine::Debug::SetStderrEnabled(false);
-        engine::RuntimeOptions options;
-        options.dataFolder = bench_support::BenchFolder("level");
-        options.analytics = std::make_shared<engine::MemoryAnalyticsSink>();
-        runtime = std::make_unique<engine::Runtime>(options);
-        auto content = std::make_shared<const Marnivo::GameContent>(
-            std::move(*Marnivo::LoadContent(vorgan::BundledContentFolder()).content));
-        Marnivo::SceneOptions scenes;
-        scenes.autopilot = true;
-        scenes.buildingCount = buildings;
-        Marnivo::RegisterScenes(runtime->scenes(), content, scenes);
-        runtime->scenes().LoadScene(content->levels[1].name);
-        runtime->Tick(0.02f);
-        runtime->Tick(0.02f);
-    }
-    ~LevelScene() { std::filesystem::remove_all(runtime->dataFolder()); }
-    std::unique_ptr<engine::Runtime> runtime;
-};
-
 void BM_LevelPhysicsStep(benchmark::State& state) {
-    LevelScene level(state.range(0) > 0 ? std::optional<int32_t>(state.range(0)) : std::nullopt);
+    bench_support::LevelScene level(state.range(0) > 0 ? std::optional<int32_t>(state.range(0))
+                                                       : std::nullopt);
+    level.Enter();
     for (auto _ : state) level.runtime->physics().Step(0.02f);
 }
 BENCHMARK(BM_LevelPhysicsStep)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);

@@ -29,7 +29,9 @@ const Transform::Pose& Transform::WorldPose() const {
 void Transform::Moved() {
     if (worldStale_ && moved_) return;
     worldStale_ = true;
-    if (!moved_) {
+    // Only physics reads the list, and only for Transforms that carry its volumes or bodies: a city's
+    // spinning decorations stay off it.
+    if (!moved_ && physicsRecords_ > 0) {
         moved_ = true;
         World::Current().TransformMoved(*this);
     }

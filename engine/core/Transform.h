@@ -7,8 +7,8 @@ namespace engine {
 
 // Position, rotation and scale relative to the parent object; world values follow the parent chain.
 // The world values are kept and worked out again only after a write to this Transform or a parent, and
-// every write puts the Transform and those below it on the world's list of moved Transforms, so that
-// physics looks only at what moved.
+// every write puts the Transform and those below it that carry physics on the world's list of moved
+// Transforms, so that physics looks only at what moved.
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
@@ -60,6 +60,10 @@ public:
     void ParentChanged() { Moved(); }
     // Called by physics once it has followed the moves on the world's list.
     void ClearMoved() { moved_ = false; }
+    // Called by physics as its records of this object's volumes and body come and go: the move of a
+    // Transform without any (a spinning decoration, a building's looks) is none of its business.
+    void CountPhysicsRecords(int change) { physicsRecords_ += change; }
+    bool hasPhysicsRecords() const { return physicsRecords_ > 0; }
 
 private:
     struct Pose {
@@ -74,10 +78,11 @@ private:
     Quaternion localRotation_ = IdentityRotation();
     Vector3 localScale_{1, 1, 1};
     // A Transform whose world pose is stale has stale ones below it, and one on the moved list has
-    // every one below it there too: a write stops where it meets both.
+    // every one below it that carries physics there too: a write stops where it meets both.
     mutable Pose world_;
     mutable bool worldStale_ = true;
     bool moved_ = false;
+    int physicsRecords_ = 0;
 };
 
 }  // namespace engine

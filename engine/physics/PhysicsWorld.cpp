@@ -117,6 +117,25 @@ void EraseRecord(std::vector<std::unique_ptr<Record>>& records, Record& record) 
     records.pop_back();
 }
 
+// Bullet's default pools hold 4,096 contact manifolds and pair algorithms each, written through when the
+// world is made: a quarter of a launch's own time. A level keeps far fewer pairs at once, and Bullet
+// takes more from the heap should a pool run out.
+std::unique_ptr<btDefaultCollisionConfiguration> MakeConfiguration() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return std::make_unique<btDefaultCollisionConfiguration>(info);
+}
+
+// Bullet rebalances the tree of resting objects by a share of its size every step for a while after
+// any object comes to rest, so a big city paid for every bonus that landed. Statics are added in an
+// order that keeps that tree balanced (AddNewStatics), so one pass a step is enough.
+std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase->m_fupdates = 0;
+    return broadphase;
+}
+
 std::vector<ObjectId> BehavioursOf(const GameObject& object) {
     std::vector<ObjectId> ids;
     for (const auto& component : object.components()) {
@@ -128,9 +147,9 @@ std::vector<ObjectId> BehavioursOf(const GameObject& object) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(FrameProfile& profile)
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(MakeConfiguration()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(MakeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<SameBodyFilter>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -185,6 +204,7 @@ void PhysicsWorld::EnableVolume(Collider& collider) {
         volume->id = collider.id();
         volume->index = volumes_.size();
         collider.handle_ = volume.get();
+        collider.transform()->CountPhysicsRecords(1);
         volumes_.push_back(std::move(volume));
     }
     collider.handle_->enabled = true;
@@ -206,6 +226,7 @@ void PhysicsWorld::DestroyVolume(Collider& collider) {
     if (!volume) return;
     Uninstall(*volume);
     collider.handle_ = nullptr;
+    collider.transform()->CountPhysicsRecords(-1);
     EraseRecord(volumes_, *volume);
 }
 
@@ -234,6 +255,7 @@ void PhysicsWorld::EnableBody(Rigidbody& rigidbody) {
     body->body->setUserPointer(body.get());
     ApplySettings(*body);  // forces and impulses given before the next sync already see them
     rigidbody.handle_ = body.get();
+    rigidbody.transform()->CountPhysicsRecords(1);
     bodies_.push_back(std::move(body));
     // Volumes on its object and below now belong to it (unless a nearer body holds them).
     for (Collider* collider : rigidbody.GetComponentsInChildren<Collider>()) {
@@ -253,6 +275,7 @@ void PhysicsWorld::DisableBody(Rigidbody& rigidbody) {
     }
     structureDirty_ = true;
     rigidbody.handle_ = nullptr;
+    rigidbody.transform()->CountPhysicsRecords(-1);
     EraseRecord(bodies_, *body);
 }
 
@@ -312,6 +335,7 @@ void PhysicsWorld::Sync() {
         for (const auto& volume : volumes_) {
             if (volume->enabled && volume->needsResolve) Resolve(*volume);
         }
+        AddNewStatics();
     }
     std::vector<ObjectId>& moved = World::Current().movedTransforms();
     if (structureChanged) {
@@ -333,7 +357,7 @@ void PhysicsWorld::FollowMoved(const std::vector<ObjectId>& moved) {
     movedVolumes_.clear();
     for (ObjectId id : moved) {
         const auto* transform = static_cast<const Transform*>(Object::Resolve(id));
-        if (!transform) continue;
+        if (!transform || !transform->hasPhysicsRecords()) continue;
         for (const auto& component : transform->gameObject()->components()) {
             if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
                 if (collider->handle_) movedVolumes_.push_back(collider->handle_);
@@ -377,8 +401,26 @@ void PhysicsWorld::Resolve(PhysicsVolume& volume) {
     volume.role = role;
     volume.body = owner;
     if (owner) owner->volumes.push_back(&volume);
-    if (role != Role::Solid)  // a solid volume is carried by its body's own object
+    if (role == Role::Static)
+        newStatics_.push_back(&volume);
+    else if (role != Role::Solid)  // a solid volume is carried by its body's own object
         AddVolumeObject(volume);
+}
+
+// Bullet's bounding-volume tree is not rebalanced as it grows: a city handed to it street by street
+// grows one long branch, and every insertion walks it (100,000 buildings took minutes). Taken in
+// bit-reversed order, each batch spreads over the whole city and the tree stays shallow.
+void PhysicsWorld::AddNewStatics() {
+    size_t span = 1;
+    while (span < newStatics_.size()) span *= 2;
+    for (size_t i = 0; i < span; ++i) {
+        size_t reversed = 0;
+        for (size_t bit = 1, mirror = span / 2; bit < span; bit *= 2, mirror /= 2) {
+            if (i & bit) reversed |= mirror;
+        }
+        if (reversed < newStatics_.size()) AddVolumeObject(*newStatics_[reversed]);
+    }
+    newStatics_.clear();
 }
 
 void PhysicsWorld::AddVolumeObject(PhysicsVolume& volume) {

@@ -83,6 +83,7 @@ private:
     void FollowTransform(PhysicsBody& body);
     void FollowTransform(PhysicsVolume& volume);
     void AddVolumeObject(PhysicsVolume& volume);
+    void AddNewStatics();
     btCollisionWorld& WorldOf(const PhysicsVolume& volume);
     void FollowMoved(const std::vector<ObjectId>& moved);
 
@@ -111,6 +112,7 @@ private:
     FrameProfile& profile_;
     std::vector<PhysicsBody*> movedBodies_;  // kept from step to step, so a step does not allocate
     std::vector<PhysicsVolume*> movedVolumes_;
+    std::vector<PhysicsVolume*> newStatics_;  // resolved in this sync, to be added together
     Vector3 gravity_{0, -9.81f, 0};
     bool structureDirty_ = false;
 };

@@ -12,23 +12,77 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Json StarsJson(const std::vector<bool>& stars) {
-    Json list = Json::array();
-    for (bool star : stars) list.push_back(star);
-    return list;
-}
+// Writes the compact text straight out, keys in the order given: a hundred levels built as a JSON
+// document first cost the save more than its own write and fsync.
+class RecordWriter {
+public:
+    RecordWriter& Open(char bracket) {
+        Separate();
+        text_ += bracket;
+        needsComma_ = false;
+        return *this;
+    }
+    RecordWriter& Close(char bracket) {
+        text_ += bracket;
+        needsComma_ = true;
+        return *this;
+    }
+    RecordWriter& Key(const char* key) {
+        Separate();
+        text_ += '"';
+        text_ += key;
+        text_ += "\":";
+        needsComma_ = false;
+        return *this;
+    }
+    RecordWriter& Value(bool value) {
+        Separate();
+        text_ += value ? "true" : "false";
+        return *this;
+    }
+    RecordWriter& Value(int32_t value) {
+        Separate();
+        text_ += std::to_string(value);
+        return *this;
+    }
+    // Text that is not valid UTF-8 (a damaged claim time) is written with replacement characters.
+    RecordWriter& Value(const std::string& value) {
+        Separate();
+        text_ += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return *this;
+    }
+    RecordWriter& Value(const std::vector<bool>& flags) {
+        Open('[');
+        for (const bool flag : flags) Value(flag);
+        return Close(']');
+    }
+    template <class T>
+    RecordWriter& Field(const char* key, const T& value) {
+        return Key(key).Value(value);
+    }
+    std::string Take() { return std::move(text_); }
 
-Json LevelJson(const PersistentLevelData& level) {
-    Json json = Json::object();
-    json["unlocked"] = level.unlocked;
-    json["freeplay"] = level.freeplay;
-    json["starsEarned"] = StarsJson(level.starsEarned);
-    json["starsEarnedHM1"] = StarsJson(level.starsEarnedHM1);
-    json["starsEarnedHM2"] = StarsJson(level.starsEarnedHM2);
-    json["enemyStarEarned"] = level.enemyStarEarned;
-    json["enemyStarEarnedHM1"] = level.enemyStarEarnedHM1;
-    json["enemyStarEarnedHM2"] = level.enemyStarEarnedHM2;
-    return json;
+private:
+    void Separate() {
+        if (needsComma_) text_ += ',';
+        needsComma_ = true;
+    }
+
+    std::string text_;
+    bool needsComma_ = false;
+};
+
+void WriteLevel(RecordWriter& out, const PersistentLevelData& level) {
+    out.Open('{')
+        .Field("unlocked", level.unlocked)
+        .Field("freeplay", level.freeplay)
+        .Field("starsEarned", level.starsEarned)
+        .Field("starsEarnedHM1", level.starsEarnedHM1)
+        .Field("starsEarnedHM2", level.starsEarnedHM2)
+        .Field("enemyStarEarned", level.enemyStarEarned)
+        .Field("enemyStarEarnedHM1", level.enemyStarEarnedHM1)
+        .Field("enemyStarEarnedHM2", level.enemyStarEarnedHM2)
+        .Close('}');
 }
 
 // Reading: each helper throws std::runtime_error naming the key when the value has the wrong type.
@@ -156,39 +210,47 @@ void ReadDailyReward(const Json& root, DailyRewardStruct& daily) {
 }  // namespace
 
 std::string WriteSaveRecord(const SaveRecord& record) {
-    Json json = Json::object();
-    json["coinCount"] = record.coinCount;
-    json["rageCount"] = record.rageCount;
-    json["firebreathCount"] = record.firebreathCount;
-    json["timesLaunched"] = record.timesLaunched;
-    json["soundMuted"] = record.soundMuted;
-    Json levels = Json::array();
-    for (const PersistentLevelData& level : record.levelData) levels.push_back(LevelJson(level));
-    json["levelData"] = std::move(levels);
+    RecordWriter out;
+    out.Open('{')
+        .Field("coinCount", record.coinCount)
+        .Field("rageCount", record.rageCount)
+        .Field("firebreathCount", record.firebreathCount)
+        .Field("timesLaunched", record.timesLaunched)
+        .Field("soundMuted", record.soundMuted)
+        .Key("levelData")
+        .Open('[');
+    for (const PersistentLevelData& level : record.levelData) WriteLevel(out, level);
     const PersistentVorganStats& stats = record.vorganStats;
-    json["vorganStats"] = Json{{"magnetLevel", stats.magnetLevel},
-                               {"speedLevel", stats.speedLevel},
-                               {"firebreathLevel", stats.firebreathLevel},
-                               {"rageLevel", stats.rageLevel},
-                               {"hpLevel", stats.hpLevel},
-                               {"timerLevel", stats.timerLevel},
-                               {"hpRefillLevel", stats.hpRefillLevel}};
-    json["dailyReward"] = Json{{"lastRewardClaimedTime", record.dailyReward.lastRewardClaimedTime},
-                               {"rewardsInRow", record.dailyReward.rewardsInRow},
-                               {"daysRewarded", record.dailyReward.daysRewarded}};
-    Json monsters = Json::array();
-    for (const PersistentMonsterData& monster : record.persistentMonsterData) {
-        monsters.push_back(Json{{"unlocked", monster.unlocked}});
-    }
-    json["persistentMonsterData"] = std::move(monsters);
-    json["version_2_0_0"] = record.version_2_0_0;
-    json["selectedMonster"] = record.selectedMonster;
-    json["askedRateUs"] = record.askedRateUs;
-    json["askedRateUsCount"] = record.askedRateUsCount;
-    json["controls"] = static_cast<int32_t>(record.controls);
-    json["reviveCount"] = record.reviveCount;
-    // Text that is not valid UTF-8 (a damaged claim time) is written with replacement characters.
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    out.Close(']')
+        .Key("vorganStats")
+        .Open('{')
+        .Field("magnetLevel", stats.magnetLevel)
+        .Field("speedLevel", stats.speedLevel)
+        .Field("firebreathLevel", stats.firebreathLevel)
+        .Field("rageLevel", stats.rageLevel)
+        .Field("hpLevel", stats.hpLevel)
+        .Field("timerLevel", stats.timerLevel)
+        .Field("hpRefillLevel", stats.hpRefillLevel)
+        .Close('}')
+        .Key("dailyReward")
+        .Open('{')
+        .Field("lastRewardClaimedTime", record.dailyReward.lastRewardClaimedTime)
+        .Field("rewardsInRow", record.dailyReward.rewardsInRow)
+        .Field("daysRewarded", record.dailyReward.daysRewarded)
+        .Close('}')
+        .Key("persistentMonsterData")
+        .Open('[');
+    for (const PersistentMonsterData& monster : record.persistentMonsterData)
+        out.Open('{').Field("unlocked", monster.unlocked).Close('}');
+    out.Close(']')
+        .Field("version_2_0_0", record.version_2_0_0)
+        .Field("selectedMonster", record.selectedMonster)
+        .Field("askedRateUs", record.askedRateUs)
+        .Field("askedRateUsCount", record.askedRateUsCount)
+        .Field("controls", static_cast<int32_t>(record.controls))
+        .Field("reviveCount", record.reviveCount)
+        .Close('}');
+    return out.Take();
 }
 
 bool ReadSaveRecord(std::string_view text, SaveRecord& record, std::string& error) {

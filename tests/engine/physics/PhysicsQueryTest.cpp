@@ -99,6 +99,44 @@ TEST_F(PhysicsQueryTest, VolumesAreFoundWhereCodeMovedThemBeforeAnyStep) {
     EXPECT_EQ(Around({-10, 0, 0}), crateOnly);
 }
 
+// The statics that come in together are handed to Bullet in a shuffled order: none may be left out or
+// given twice, whatever their number.
+TEST_F(PhysicsQueryTest, EveryStaticOfACityThatCameInAtOnceIsInTheWorld) {
+    float street = 0;
+    for (const int count : {1, 2, 3, 8, 37}) {
+        SCOPED_TRACE(count);
+        street += 10;
+        std::vector<Collider*> buildings;
+        for (int i = 0; i < count; ++i) {
+            const Vector3 lot{3.0f * static_cast<float>(i), 0, street};
+            buildings.push_back(
+                physics_scene::MakeBox("building", lot, {1, 1, 1})->GetComponent<BoxCollider>());
+        }
+        world.Frame();
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(Around({3.0f * static_cast<float>(i), 0, street}),
+                      std::vector<Collider*>{buildings[i]});
+    }
+}
+
+// Physics skips moved Transforms that carry none of its volumes or bodies; one that loses its volume and
+// gains another is followed again.
+TEST_F(PhysicsQueryTest, AnObjectIsFollowedAgainOnceItCarriesAVolumeAgain) {
+    GameObject* crate = physics_scene::MakeBox("crate", {0, 0, 0}, {1, 1, 1});
+    world.Run(0.1);
+    Destroy(crate->GetComponent<BoxCollider>());
+    world.Frame();
+    crate->transform()->SetPosition({5, 0, 0});
+    world.Run(0.1);
+    EXPECT_TRUE(Around({5, 0, 0}).empty());
+    auto* again = crate->AddComponent<SphereCollider>();
+    world.Run(0.1);
+    crate->transform()->SetPosition({10, 0, 0});
+    world.Run(0.1);
+    EXPECT_TRUE(Around({5, 0, 0}).empty());
+    EXPECT_EQ(Around({10, 0, 0}), std::vector<Collider*>{again});
+}
+
 TEST_F(PhysicsQueryTest, ABadQueryIsRefusedWithALogLine) {
     physics_scene::MakeBox("crate", {0, 0, 0}, {1, 1, 1});
     LogCapture log;
