@@ -18,7 +18,8 @@
 #include "app/MenuCommand.h"
 #include "app/RecordSummary.h"
 #include "app/Replay.h"
-#include "app/window/GameWindow.h"
+#include "app/WindowHandover.h"
+#include "app/WindowOptions.h"
 #include "content/ContentLoader.h"
 #include "engine/core/Debug.h"
 #include "engine/input/ScriptedInput.h"
@@ -285,7 +286,7 @@ int Menu(const SessionOptions& options, const std::vector<std::string>& words) {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv) {
+int RunProgram(int argc, char** argv, WindowFrontEnd frontEnd) {
     CLI::App app{"vorgan: the monster smashes the city, headless"};
     app.require_subcommand(1);
     SessionOptions options;
@@ -594,7 +595,7 @@ int RunProgram(int argc, char** argv) {
         const WindowSize size = *ParseWindowSize(windowSize);
         windowOptions.width = size.width;
         windowOptions.height = size.height;
-        return RunGameWindow(options, windowOptions);
+        return frontEnd ? frontEnd(options, windowOptions) : HandOverToWindowProgram(argc, argv);
     }
     if (menu->parsed()) {
         if (!clockText.empty()) options.wallClock = engine::ParseRoundTrip(clockText);

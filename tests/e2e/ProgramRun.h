@@ -15,8 +15,9 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs the program as the command line would, returning its exit code and what it printed.
-inline ProgramRun RunVorgan(std::vector<std::string> args) {
+// Runs the program as the command line would, returning its exit code and what it printed; with a
+// front end, as the window program would.
+inline ProgramRun RunVorgan(std::vector<std::string> args, vorgan::WindowFrontEnd frontEnd = nullptr) {
     args.insert(args.begin(), "vorgan");
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -25,7 +26,7 @@ inline ProgramRun RunVorgan(std::vector<std::string> args) {
     std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
     std::streambuf* oldErrors = std::cerr.rdbuf(capturedErrors.rdbuf());
     ProgramRun run;
-    run.exitCode = vorgan::RunProgram(static_cast<int>(argv.size()), argv.data());
+    run.exitCode = vorgan::RunProgram(static_cast<int>(argv.size()), argv.data(), frontEnd);
     std::cout.rdbuf(old);
     std::cerr.rdbuf(oldErrors);
     run.out = captured.str();

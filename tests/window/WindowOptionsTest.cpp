@@ -66,7 +66,7 @@ TEST(WindowOptionsTest, AWindowThatCannotBeIsRefusedWithAUsageLine) {
         testing_support::TempFolder data;
         std::vector<std::string> args = {"window", "--data-dir", data.path().string()};
         args.insert(args.end(), row.args.begin(), row.args.end());
-        const testing_support::ProgramRun run = testing_support::RunVorgan(args);
+        const testing_support::ProgramRun run = testing_support::RunVorgan(args, &vorgan::RunGameWindow);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.err.find(row.said), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(data.path() / "state.json"));
