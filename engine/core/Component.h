@@ -32,8 +32,13 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
+    // Colliders and Rigidbodies: physics finds its own among a moved object's components without a
+    // type test for each of them.
+    bool physical() const { return physical_; }
+
 protected:
     Component() = default;
+    bool physical_ = false;
 
 private:
     friend class GameObject;

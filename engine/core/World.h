@@ -128,7 +128,9 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
     for (const auto& object : World::Current().objects()) {
         if (!includeInactive && !object->activeInHierarchy()) continue;
-        for (T* component : object->GetComponents<T>()) found.push_back(component);
+        for (const auto& component : object->components()) {
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        }
     }
     return found;
 }

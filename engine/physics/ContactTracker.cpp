@@ -27,17 +27,26 @@ ContactPair ContactTracker::MakePair(ObjectId a, ObjectId b, bool trigger, const
     return {a, b, trigger, point};
 }
 
-void ContactTracker::Update(std::vector<ContactPair> touching, std::vector<ContactPair>& began,
+void ContactTracker::Update(const std::vector<ContactPair>& touching, std::vector<ContactPair>& began,
                             std::vector<ContactPair>& ended) {
-    std::stable_sort(touching.begin(), touching.end(), PairBefore);
-    touching.erase(std::unique(touching.begin(), touching.end(), SamePair), touching.end());
+    // The order found breaks ties, as a stable sort would, without the buffer a stable sort takes.
+    found_.clear();
+    for (size_t i = 0; i < touching.size(); ++i) found_.push_back({touching[i], i});
+    std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) {
+        if (PairBefore(a.pair, b.pair)) return true;
+        return SamePair(a.pair, b.pair) && a.order < b.order;
+    });
+    next_.clear();
+    for (const Found& each : found_) {
+        if (next_.empty() || !SamePair(next_.back(), each.pair)) next_.push_back(each.pair);
+    }
     began.clear();
     ended.clear();
-    std::set_difference(touching.begin(), touching.end(), current_.begin(), current_.end(),
+    std::set_difference(next_.begin(), next_.end(), current_.begin(), current_.end(),
                         std::back_inserter(began), PairBefore);
-    std::set_difference(current_.begin(), current_.end(), touching.begin(), touching.end(),
+    std::set_difference(current_.begin(), current_.end(), next_.begin(), next_.end(),
                         std::back_inserter(ended), PairBefore);
-    current_ = std::move(touching);
+    current_.swap(next_);
 }
 
 bool ContactTracker::Touching(ObjectId a, ObjectId b) const {

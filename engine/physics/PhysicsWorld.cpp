@@ -65,7 +65,8 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
         return;
     }
     if (pair.m_algorithm) {
-        btManifoldArray manifolds;
+        thread_local btManifoldArray manifolds;  // kept, so that a step does not allocate
+        manifolds.resize(0);
         pair.m_algorithm->getAllContactManifolds(manifolds);
         for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
     }
@@ -117,12 +118,10 @@ void EraseRecord(std::vector<std::unique_ptr<Record>>& records, Record& record) 
     records.pop_back();
 }
 
-std::vector<ObjectId> BehavioursOf(const GameObject& object) {
-    std::vector<ObjectId> ids;
+void AddBehavioursOf(const GameObject& object, std::vector<ObjectId>& ids) {
     for (const auto& component : object.components()) {
         if (dynamic_cast<const Behaviour*>(component.get())) ids.push_back(component->id());
     }
-    return ids;
 }
 
 }  // namespace
@@ -335,6 +334,7 @@ void PhysicsWorld::FollowMoved(const std::vector<ObjectId>& moved) {
         const auto* transform = static_cast<const Transform*>(Object::Resolve(id));
         if (!transform) continue;
         for (const auto& component : transform->gameObject()->components()) {
+            if (!component->physical()) continue;
             if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
                 if (collider->handle_) movedVolumes_.push_back(collider->handle_);
             } else if (const auto* rigidbody = dynamic_cast<const Rigidbody*>(component.get())) {
@@ -582,10 +582,10 @@ void PhysicsWorld::Step(float deltaTime) {
         WriteBack();
     }
     const ProfileScope timed(profile_, profile_.contacts);
-    std::vector<ContactPair> began, ended;
-    contacts_.Update(CollectTouching(), began, ended);
-    for (const ContactPair& pair : ended) Deliver(pair, false);
-    for (const ContactPair& pair : began) Deliver(pair, true);
+    CollectTouching();
+    contacts_.Update(touching_, began_, ended_);
+    for (const ContactPair& pair : ended_) Deliver(pair, false);
+    for (const ContactPair& pair : began_) Deliver(pair, true);
 }
 
 void PhysicsWorld::WriteBack() {
@@ -605,8 +605,8 @@ void PhysicsWorld::WriteBack() {
 // A contact begins at a point at or inside the surface (Bullet keeps points a little apart too) and
 // lasts until the closest point is more than kStaysTouching apart: a resting or pushed body that the
 // solver has just nudged clear does not end and begin again every other step.
-std::vector<ContactPair> PhysicsWorld::CollectTouching() const {
-    std::vector<ContactPair> touching;
+void PhysicsWorld::CollectTouching() {
+    touching_.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
@@ -624,18 +624,9 @@ std::vector<ContactPair> PhysicsWorld::CollectTouching() const {
         const bool trigger = a->collider->isTrigger() || b->collider->isTrigger();
         const Vector3 point =
             FromBullet((closest->getPositionWorldOnA() + closest->getPositionWorldOnB()) * 0.5f);
-        touching.push_back(ContactTracker::MakePair(a->id, b->id, trigger, point));
+        touching_.push_back(ContactTracker::MakePair(a->id, b->id, trigger, point));
     }
-    return touching;
 }
-
-// Who hears of a contact on one side: every Behaviour on the volume's object, and on its body's
-// object when that is another.
-struct PhysicsWorld::Side {
-    ObjectId collider;
-    ObjectId rigidbody;
-    std::vector<ObjectId> listeners;
-};
 
 // Both sides are taken before either hears of the contact: a reaction may switch its own volume off
 // (a utility crashes at the monster's touch), and that must not keep the other side from hearing.
@@ -643,10 +634,10 @@ void PhysicsWorld::Deliver(const ContactPair& pair, bool begin) {
     const Collider* first = SwitchedOn(pair.first);
     const Collider* second = SwitchedOn(pair.second);
     if (!first || !second) return;  // switched off by a reaction to an earlier pair of this step
-    const Side a = SideOf(*first);
-    const Side b = SideOf(*second);
-    Tell(a, b, pair, begin);
-    Tell(b, a, pair, begin);
+    SideOf(*first, firstSide_);
+    SideOf(*second, secondSide_);
+    Tell(firstSide_, secondSide_, pair, begin);
+    Tell(secondSide_, firstSide_, pair, begin);
 }
 
 Collider* PhysicsWorld::SwitchedOn(ObjectId id) {
@@ -654,16 +645,16 @@ Collider* PhysicsWorld::SwitchedOn(ObjectId id) {
     return collider && collider->handle_ && collider->handle_->role != Role::None ? collider : nullptr;
 }
 
-PhysicsWorld::Side PhysicsWorld::SideOf(const Collider& collider) {
-    Side side{collider.id(), {}, BehavioursOf(*collider.gameObject())};
+void PhysicsWorld::SideOf(const Collider& collider, Side& side) {
+    side.collider = collider.id();
+    side.rigidbody = {};
+    side.listeners.clear();
+    AddBehavioursOf(*collider.gameObject(), side.listeners);
     if (const PhysicsBody* body = collider.handle_->body) {
         side.rigidbody = body->rigidbody->id();
-        if (body->rigidbody->gameObject() != collider.gameObject()) {
-            const std::vector<ObjectId> more = BehavioursOf(*body->rigidbody->gameObject());
-            side.listeners.insert(side.listeners.end(), more.begin(), more.end());
-        }
+        if (body->rigidbody->gameObject() != collider.gameObject())
+            AddBehavioursOf(*body->rigidbody->gameObject(), side.listeners);
     }
-    return side;
 }
 
 // Only what is destroyed outright stops the telling; handles are resolved anew for every listener.
@@ -694,10 +685,11 @@ void PhysicsWorld::Tell(const Side& self, const Side& other, const ContactPair& 
 
 // --- queries ---
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius) {
+void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& found) {
+    found.clear();
     if (!Finite(center) || !std::isfinite(radius) || radius < 0) {
         Debug::LogError("OverlapSphere needs a finite centre and a radius of zero or more");
-        return {};
+        return;
     }
     const ProfileScope timed(profile_, profile_.queries);
     Sync();
@@ -708,8 +700,10 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
 
     struct Touching final : btCollisionWorld::ContactResultCallback {
-        const btCollisionObject* probe = nullptr;
-        std::vector<Collider*> found;
+        Touching(const btCollisionObject& probe, std::vector<Collider*>& found)
+            : probe(&probe), found(found) {}
+        const btCollisionObject* probe;
+        std::vector<Collider*>& found;
         btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                                  const btCollisionObjectWrapper* b, int, int) override {
             if (point.getDistance() <= 0) {
@@ -719,15 +713,12 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
             }
             return 0;
         }
-    } touching;
-    touching.probe = &probe;
+    } touching(probe, found);
     world_->contactTest(&probe, touching);
 
-    std::vector<Collider*> found = std::move(touching.found);
     std::sort(found.begin(), found.end(),
               [](const Collider* a, const Collider* b) { return HandleBefore(a->id(), b->id()); });
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
 }
 
 }  // namespace engine

@@ -48,7 +48,7 @@ public:
     // One fixed step: follow the Transforms, simulate, write back, then deliver the events.
     void Step(float deltaTime);
     // See Physics::OverlapSphere.
-    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius);
+    void OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& found);
     Vector3 gravity() const { return gravity_; }
     void SetGravity(const Vector3& gravity);
 
@@ -87,10 +87,16 @@ private:
     void FollowMoved(const std::vector<ObjectId>& moved);
 
     void WriteBack();
-    std::vector<ContactPair> CollectTouching() const;
-    struct Side;
+    void CollectTouching();
+    // Who hears of a contact on one side: every Behaviour on the volume's object, and on its body's
+    // object when that is another.
+    struct Side {
+        ObjectId collider;
+        ObjectId rigidbody;
+        std::vector<ObjectId> listeners;
+    };
     void Deliver(const ContactPair& pair, bool begin);
-    static Side SideOf(const Collider& collider);
+    static void SideOf(const Collider& collider, Side& side);
     static void Tell(const Side& self, const Side& other, const ContactPair& pair, bool begin);
 
     // Records first: they must outlive the Bullet world, whose destructor still reads its objects.
@@ -109,8 +115,11 @@ private:
     std::unique_ptr<btCollisionWorld> statics_;
     ContactTracker contacts_;
     FrameProfile& profile_;
-    std::vector<PhysicsBody*> movedBodies_;  // kept from step to step, so a step does not allocate
+    // Kept from step to step, so a step does not allocate.
+    std::vector<PhysicsBody*> movedBodies_;
     std::vector<PhysicsVolume*> movedVolumes_;
+    std::vector<ContactPair> touching_, began_, ended_;
+    Side firstSide_, secondSide_;
     Vector3 gravity_{0, -9.81f, 0};
     bool structureDirty_ = false;
 };
