@@ -129,7 +129,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     for (const auto& object : World::Current().objects()) {
         if (!includeInactive && !object->activeInHierarchy()) continue;
         for (const auto& component : object->components()) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
         }
     }
     return found;

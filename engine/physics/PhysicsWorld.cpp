@@ -165,6 +165,7 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
     }
     gravity_ = gravity;
     world_->setGravity(ToBullet(gravity));
+    boundsFresh_ = false;  // sleeping bodies wake
     for (const auto& body : bodies_) {
         if (body->rigidbody->useGravity()) {
             body->body->setGravity(ToBullet(gravity));
@@ -335,10 +336,11 @@ void PhysicsWorld::FollowMoved(const std::vector<ObjectId>& moved) {
         if (!transform) continue;
         for (const auto& component : transform->gameObject()->components()) {
             if (!component->physical()) continue;
-            if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
-                if (collider->handle_) movedVolumes_.push_back(collider->handle_);
-            } else if (const auto* rigidbody = dynamic_cast<const Rigidbody*>(component.get())) {
+            if (const auto* rigidbody = ComponentCast<Rigidbody>(component.get())) {
                 if (rigidbody->handle_) movedBodies_.push_back(rigidbody->handle_);
+            } else if (const auto* collider = static_cast<const Collider*>(component.get());
+                       collider->handle_) {
+                movedVolumes_.push_back(collider->handle_);
             }
         }
     }
@@ -382,6 +384,7 @@ void PhysicsWorld::Resolve(PhysicsVolume& volume) {
 }
 
 void PhysicsWorld::AddVolumeObject(PhysicsVolume& volume) {
+    boundsFresh_ = false;
     volume.object = std::make_unique<btCollisionObject>();
     btCollisionObject& object = *volume.object;
     object.setCollisionShape(volume.shape.get());
@@ -408,6 +411,7 @@ btCollisionWorld& PhysicsWorld::WorldOf(const PhysicsVolume& volume) {
 // Takes the volume out of the world; its pairs go with it, without end events.
 void PhysicsWorld::Uninstall(PhysicsVolume& volume) {
     if (volume.role == Role::None) return;
+    boundsFresh_ = false;
     contacts_.Drop(volume.id);
     if (volume.role == Role::Solid) {
         PhysicsBody& body = *volume.body;
@@ -426,6 +430,7 @@ void PhysicsWorld::Uninstall(PhysicsVolume& volume) {
 }
 
 void PhysicsWorld::RebuildShape(PhysicsVolume& volume) {
+    boundsFresh_ = false;
     volume.shapeDirty = false;
     volume.scale = volume.transform->lossyScale();
     std::unique_ptr<btCollisionShape> shape = BuildShape(*volume.collider, volume.scale);
@@ -449,6 +454,7 @@ void PhysicsWorld::RebuildShape(PhysicsVolume& volume) {
 
 void PhysicsWorld::RemoveBody(PhysicsBody& body) {
     if (!body.installed) return;
+    boundsFresh_ = false;
     world_->removeRigidBody(body.body.get());
     body.installed = false;
 }
@@ -472,6 +478,7 @@ void PhysicsWorld::InstallBody(PhysicsBody& body) {
 }
 
 void PhysicsWorld::ApplySettings(PhysicsBody& body) {
+    boundsFresh_ = false;  // it may wake
     const Rigidbody& settings = *body.rigidbody;
     btRigidBody& rigid = *body.body;
     btVector3 inertia(0, 0, 0);
@@ -528,6 +535,7 @@ void PhysicsWorld::FollowTransform(PhysicsBody& body) {
                         "' has an undefined position or rotation");
         return;
     }
+    boundsFresh_ = false;
     btRigidBody& rigid = *body.body;
     const btTransform moved = Pose(position, rotation, body.offset);
     if (body.rigidbody->isKinematic()) {
@@ -561,6 +569,7 @@ void PhysicsWorld::FollowTransform(PhysicsVolume& volume) {
                         "' has an undefined position or rotation");
         return;
     }
+    boundsFresh_ = false;
     volume.object->setWorldTransform(Pose(position, rotation, ScaledCenter(volume)));
     if (volume.object->getBroadphaseHandle()) WorldOf(volume).updateSingleAabb(volume.object.get());
 }
@@ -576,6 +585,7 @@ void PhysicsWorld::Step(float deltaTime) {
     {
         const ProfileScope timed(profile_, profile_.physicsEngine);
         world_->stepSimulation(deltaTime, 0);  // exactly one internal step of deltaTime
+        boundsFresh_ = false;
     }
     {
         const ProfileScope timed(profile_, profile_.poseSync);
@@ -693,7 +703,12 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vecto
     }
     const ProfileScope timed(profile_, profile_.queries);
     Sync();
-    world_->updateAabbs();  // bodies moved by the last step
+    // Bodies moved by the last step. Bullet's bounds pass re-files every awake object in its broadphase, so
+    // it runs only when something changed since the last one: a second pass would leave all as it was.
+    if (!boundsFresh_) {
+        world_->updateAabbs();
+        boundsFresh_ = true;
+    }
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);

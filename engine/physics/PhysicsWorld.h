@@ -61,6 +61,8 @@ public:
     void EnableBody(Rigidbody& rigidbody);
     void DisableBody(Rigidbody& rigidbody);
     void BodySettingsChanged(Rigidbody& rigidbody);
+    // A force or velocity woke the body.
+    void BodyWoken() { boundsFresh_ = false; }
     // The switched-on body a volume belongs to: on its own object, else the nearest parent's.
     static Rigidbody* AttachedBody(const Collider& collider);
 
@@ -120,6 +122,8 @@ private:
     std::vector<PhysicsVolume*> movedVolumes_;
     std::vector<ContactPair> touching_, began_, ended_;
     Side firstSide_, secondSide_;
+    // Nothing has touched Bullet's broadphase or woken a body since the queries' last bounds pass.
+    bool boundsFresh_ = false;
     Vector3 gravity_{0, -9.81f, 0};
     bool structureDirty_ = false;
 };
