@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,9 +34,11 @@ public:
     void Drop(ObjectId volume);
 
 private:
-    // A pair as found, with its place in the step's list: of repeats, the first found is kept.
+    // A pair as found (its handles as sort keys), with its place in the step's list: of repeats, the
+    // first found is kept.
     struct Found {
-        ContactPair pair;
+        uint64_t first;
+        uint64_t second;
         size_t order;
     };
     std::vector<ContactPair> current_;  // in pair order

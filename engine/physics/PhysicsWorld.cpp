@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSphereSphereCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -148,6 +149,16 @@ PhysicsWorld::PhysicsWorld(FrameProfile& profile)
     swapped->m_swapped = true;
     sphereBox_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
     boxSphere_ = std::move(swapped);
+    // The queries' own tests of a sphere against a box and a sphere: with a manifold given they never make
+    // one, and they keep nothing between calls. The box test gives up early only beyond the manifold's
+    // contact threshold, where no overlap is left; with none it never does, and answers as before.
+    unusedManifold_ = std::make_unique<btPersistentManifold>();
+    unusedManifold_->setContactBreakingThreshold(BT_LARGE_FLOAT);
+    btCollisionAlgorithmConstructionInfo info(dispatcher_.get(), 0);
+    sphereBoxTest_ =
+        std::make_unique<btSphereBoxCollisionAlgorithm>(unusedManifold_.get(), info, nullptr, nullptr, false);
+    sphereSphereTest_ =
+        std::make_unique<btSphereSphereCollisionAlgorithm>(unusedManifold_.get(), info, nullptr, nullptr);
     for (const bool closestPoints : {false, true}) {
         auto add = closestPoints ? &btCollisionDispatcher::registerClosestPointsCreateFunc
                                  : &btCollisionDispatcher::registerCollisionCreateFunc;
@@ -729,7 +740,49 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vecto
             return 0;
         }
     } touching(probe, found);
-    world_->contactTest(&probe, touching);
+
+    // Bullet's contactTest makes a collision algorithm and a contact manifold for every object near the
+    // probe. Against a box or a sphere (most of what stands near) the world's own kept algorithm for that
+    // pair is asked instead; the rest go through Bullet's pair test as before.
+    struct Near final : btBroadphaseAabbCallback {
+        PhysicsWorld* physics;
+        btCollisionObject* probe;
+        Touching* touching;
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (other == probe || !touching->needsCollision(other->getBroadphaseHandle())) return true;
+            const int type = other->getCollisionShape()->getShapeType();
+            btCollisionAlgorithm* test = type == BOX_SHAPE_PROXYTYPE      ? physics->sphereBoxTest_.get()
+                                         : type == SPHERE_SHAPE_PROXYTYPE ? physics->sphereSphereTest_.get()
+                                                                          : nullptr;
+            if (!test) {
+                physics->world_->contactPairTest(probe, other, *touching);
+                return true;
+            }
+            const btCollisionObjectWrapper self(nullptr, probe->getCollisionShape(), probe,
+                                                probe->getWorldTransform(), -1, -1);
+            const btCollisionObjectWrapper them(nullptr, other->getCollisionShape(), other,
+                                                other->getWorldTransform(), -1, -1);
+            struct Overlap final : btManifoldResult {
+                using btManifoldResult::btManifoldResult;
+                bool found = false;
+                void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
+                    found = found || depth <= 0;
+                }
+            } overlap(&self, &them);
+            overlap.setPersistentManifold(physics->unusedManifold_.get());
+            test->processCollision(&self, &them, physics->world_->getDispatchInfo(), &overlap);
+            if (const PhysicsVolume* volume = VolumeOf(other); overlap.found && volume)
+                touching->found.push_back(volume->collider);
+            return true;
+        }
+    } near;
+    near.physics = this;
+    near.probe = &probe;
+    near.touching = &touching;
+    btVector3 low, high;
+    sphere.getAabb(probe.getWorldTransform(), low, high);
+    broadphase_->aabbTest(low, high, near);
 
     std::sort(found.begin(), found.end(),
               [](const Collider* a, const Collider* b) { return HandleBefore(a->id(), b->id()); });

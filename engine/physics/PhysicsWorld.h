@@ -9,6 +9,8 @@
 #include "engine/physics/ContactTracker.h"
 
 class btBroadphaseInterface;
+class btCollisionAlgorithm;
+class btPersistentManifold;
 class btCollisionDispatcher;
 class btCollisionWorld;
 class btDefaultCollisionConfiguration;
@@ -107,6 +109,9 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_;  // the analytic test, both ways round
     std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere_;
+    std::unique_ptr<btPersistentManifold> unusedManifold_;  // see the constructor
+    std::unique_ptr<btCollisionAlgorithm> sphereBoxTest_;
+    std::unique_ptr<btCollisionAlgorithm> sphereSphereTest_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
