@@ -159,13 +159,16 @@ void World::FlushDestroyed() {
         delayedDestroy_.erase(delayedDestroy_.begin(), notDue);
         for (const DelayedDestroy& d : due) Destroy(Object::Resolve(d.target));
     }
-    // Destroy reactions may queue more; keep going until the queue stays empty.
+    // Destroy reactions may queue more; keep going until the queue stays empty. The two lists trade
+    // places, so both keep their room from frame to frame.
     while (!destroyQueue_.empty()) {
-        std::vector<ObjectId> batch;
+        std::vector<ObjectId> batch = std::move(destroyBatch_);
+        batch.clear();
         batch.swap(destroyQueue_);
         for (ObjectId id : batch) {
             if (Object* target = Object::Resolve(id)) DestroyNow(*target);
         }
+        destroyBatch_ = std::move(batch);
     }
 }
 

@@ -99,6 +99,7 @@ private:
     uint64_t behavioursCreated_ = 0;
     std::vector<ObjectId> pendingStart_;
     std::vector<ObjectId> destroyQueue_;
+    std::vector<ObjectId> destroyBatch_;  // the batch being destroyed, kept for its room
     struct DelayedDestroy {
         ObjectId target;
         double time;
