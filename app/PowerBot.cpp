@@ -29,14 +29,6 @@ bool Standing(engine::GameObject& object, bool withUtilities) {
     return volume && volume->enabled();
 }
 
-void AddStanding(const engine::Vector3& centre, float radius, bool withUtilities,
-                 std::vector<engine::GameObject*>& found) {
-    for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, radius)) {
-        engine::GameObject* object = collider->gameObject();
-        if (Standing(*object, withUtilities) && std::find(found.begin(), found.end(), object) == found.end())
-            found.push_back(object);
-    }
-}
 }  // namespace
 
 void PowerBot::Start() {
@@ -44,18 +36,28 @@ void PowerBot::Start() {
     control = GetComponent<Marnivo::PlayerUserControl>();
 }
 
-int PowerBot::StandingNear(const engine::Vector3& centre, float radius) {
-    std::vector<engine::GameObject*> found;
-    AddStanding(centre, radius, true, found);
-    return static_cast<int>(found.size());
+void PowerBot::AddStanding(const engine::Vector3& centre, float radius, bool withUtilities) {
+    engine::Physics::OverlapSphere(centre, radius, touched_);
+    for (engine::Collider* collider : touched_) {
+        engine::GameObject* object = collider->gameObject();
+        if (Standing(*object, withUtilities) &&
+            std::find(found_.begin(), found_.end(), object) == found_.end())
+            found_.push_back(object);
+    }
 }
 
-int PowerBot::StandingInFlame() const {
-    std::vector<engine::GameObject*> found;
+int PowerBot::StandingNear(const engine::Vector3& centre, float radius) {
+    found_.clear();
+    AddStanding(centre, radius, true);
+    return static_cast<int>(found_.size());
+}
+
+int PowerBot::StandingInFlame() {
+    found_.clear();
     const engine::Vector3 mouth = transform()->position() + engine::Vectors::up * kFlameHeight;
     for (const float step : kFlameSteps)
-        AddStanding(mouth + transform()->forward() * step, kFlameStepRadius, false, found);
-    return static_cast<int>(found.size());
+        AddStanding(mouth + transform()->forward() * step, kFlameStepRadius, false);
+    return static_cast<int>(found_.size());
 }
 
 void PowerBot::Update() {

@@ -6,6 +6,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Collider;
+class GameObject;
+}  // namespace engine
+
 namespace Marnivo {
 class PlayerColliderScript;
 class PlayerUserControl;
@@ -24,14 +29,19 @@ public:
 
     // Standing buildings (enemies included) and utilities touched by a sphere, each once: rage
     // crashes them all on its way.
-    static int StandingNear(const engine::Vector3& centre, float radius);
+    int StandingNear(const engine::Vector3& centre, float radius);
     // Standing buildings along the flame, from the mouth to its reach: the flame stops the monster,
     // which only pays for buildings.
-    int StandingInFlame() const;
+    int StandingInFlame();
 
 private:
+    void AddStanding(const engine::Vector3& centre, float radius, bool withUtilities);
+
     engine::Ref<Marnivo::PlayerColliderScript> monster;
     engine::Ref<Marnivo::PlayerUserControl> control;
+    // Kept from frame to frame: the bot looks every frame.
+    std::vector<engine::Collider*> touched_;
+    std::vector<engine::GameObject*> found_;
 };
 
 }  // namespace vorgan

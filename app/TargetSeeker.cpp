@@ -27,10 +27,10 @@ bool CrashesCount() {
 }
 
 // Task types of the current level whose target in this mode is not reached yet.
-std::vector<Marnivo::LevelTaskType> OpenTaskTypes() {
-    std::vector<Marnivo::LevelTaskType> open;
+void OpenTaskTypes(std::vector<Marnivo::LevelTaskType>& open) {
+    open.clear();
     const Marnivo::LevelManager* levels = Marnivo::LevelManager::Instance();
-    if (!levels || !CrashesCount()) return open;
+    if (!levels || !CrashesCount()) return;
     for (const Marnivo::LevelTask& task : levels->GetCurrentLevel().tasks) {
         const auto index = static_cast<size_t>(task.type);
         const int32_t counted = index < levels->stats.size() ? levels->stats[index] : 0;
@@ -38,7 +38,17 @@ std::vector<Marnivo::LevelTaskType> OpenTaskTypes() {
             counted < task.CountFor(Marnivo::LevelDataClass::levelMode))
             open.push_back(task.type);
     }
-    return open;
+}
+
+// The components of a kind on active objects, in the world's order, as FindObjectsOfType lists them.
+template <class T, class Visit>
+void ForEachActive(Visit visit) {
+    for (const auto& object : engine::World::Current().objects()) {
+        if (!object->activeInHierarchy()) continue;
+        for (const auto& component : object->components()) {
+            if (T* match = engine::ComponentCast<T>(component.get())) visit(*match);
+        }
+    }
 }
 
 bool IsOpen(const std::vector<Marnivo::LevelTaskType>& open, Marnivo::LevelTaskType type) {
@@ -130,49 +140,49 @@ void TargetSeeker::ReleaseButtons() {
 }
 
 engine::GameObject* TargetSeeker::OpenTaskObject() const {
-    const std::vector<Marnivo::LevelTaskType> open = OpenTaskTypes();
-    if (open.empty()) return nullptr;
+    OpenTaskTypes(open_);
+    if (open_.empty()) return nullptr;
     const engine::GameObject* chased = autopilot ? autopilot->target.get() : nullptr;
-    if (chased && IsStandingOfOpenType(*chased, open)) return nullptr;
-    std::vector<engine::GameObject*> candidates;
-    for (auto* building : engine::FindObjectsOfType<Marnivo::BuildingController>()) {
-        if (IsStandingOfOpenType(*building->gameObject(), open)) candidates.push_back(building->gameObject());
-    }
-    for (auto* utility : engine::FindObjectsOfType<Marnivo::UtilityController>()) {
-        if (IsStandingOfOpenType(*utility->gameObject(), open)) candidates.push_back(utility->gameObject());
-    }
-    return NearestTo(transform()->position(), candidates);
+    if (chased && IsStandingOfOpenType(*chased, open_)) return nullptr;
+    candidates_.clear();
+    ForEachActive<Marnivo::BuildingController>([this](Marnivo::BuildingController& building) {
+        if (IsStandingOfOpenType(*building.gameObject(), open_)) candidates_.push_back(building.gameObject());
+    });
+    ForEachActive<Marnivo::UtilityController>([this](Marnivo::UtilityController& utility) {
+        if (IsStandingOfOpenType(*utility.gameObject(), open_)) candidates_.push_back(utility.gameObject());
+    });
+    return NearestTo(transform()->position(), candidates_);
 }
 
 engine::GameObject* TargetSeeker::RageTarget() const {
     constexpr float kAhead = 75;  // degrees either side of forward
     if (!monster || monster->RageTime() <= 0) return nullptr;
     // Rage crashes utilities on its way too: those of a task still open are as good a target.
-    const std::vector<Marnivo::LevelTaskType> open = OpenTaskTypes();
-    std::vector<engine::GameObject*> all;
-    for (auto* building : engine::FindObjectsOfType<Marnivo::BuildingController>()) {
-        if (building->IsAlive()) all.push_back(building->gameObject());
-    }
-    for (auto* utility : engine::FindObjectsOfType<Marnivo::UtilityController>()) {
-        if (IsStandingOfOpenType(*utility->gameObject(), open)) all.push_back(utility->gameObject());
-    }
-    std::vector<engine::GameObject*> ahead;
-    for (engine::GameObject* object : all) {
+    OpenTaskTypes(open_);
+    candidates_.clear();
+    ForEachActive<Marnivo::BuildingController>([this](Marnivo::BuildingController& building) {
+        if (building.IsAlive()) candidates_.push_back(building.gameObject());
+    });
+    ForEachActive<Marnivo::UtilityController>([this](Marnivo::UtilityController& utility) {
+        if (IsStandingOfOpenType(*utility.gameObject(), open_)) candidates_.push_back(utility.gameObject());
+    });
+    ahead_.clear();
+    for (engine::GameObject* object : candidates_) {
         if (std::abs(AngleTo(*transform(), object->transform()->position())) <= kAhead)
-            ahead.push_back(object);
+            ahead_.push_back(object);
     }
-    return NearestTo(transform()->position(), ahead.empty() ? all : ahead);
+    return NearestTo(transform()->position(), ahead_.empty() ? candidates_ : ahead_);
 }
 
 engine::GameObject* TargetSeeker::NearestEnemy() const {
     const Marnivo::UITimerController* timer = Marnivo::UITimerController::instance.get();
     if (!timer || timer->timerTime > 0) return nullptr;
-    std::vector<engine::GameObject*> candidates;
-    for (auto* enemy : engine::FindObjectsOfType<Marnivo::Enemy>()) {
-        const auto* destructible = enemy->GetComponent<Marnivo::BuildingController>();
-        if (destructible && destructible->IsAlive()) candidates.push_back(enemy->gameObject());
-    }
-    return NearestTo(transform()->position(), candidates);
+    candidates_.clear();
+    ForEachActive<Marnivo::Enemy>([this](Marnivo::Enemy& enemy) {
+        const auto* destructible = enemy.GetComponent<Marnivo::BuildingController>();
+        if (destructible && destructible->IsAlive()) candidates_.push_back(enemy.gameObject());
+    });
+    return NearestTo(transform()->position(), candidates_);
 }
 
 }  // namespace vorgan

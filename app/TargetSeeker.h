@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
+#include "game/core/LevelTaskType.h"
 
 namespace Marnivo {
 class PlayerAIControl;
@@ -47,6 +50,10 @@ private:
     engine::Ref<Marnivo::PlayerAIControl> autopilot;
     engine::Ref<Marnivo::PlayerColliderScript> monster;
     engine::Ref<engine::GameObject> target_;
+    // Kept from decision to decision, so that a decision does not allocate.
+    mutable std::vector<Marnivo::LevelTaskType> open_;
+    mutable std::vector<engine::GameObject*> candidates_;
+    mutable std::vector<engine::GameObject*> ahead_;
     bool leftHeld = false;
     bool rightHeld = false;
 };

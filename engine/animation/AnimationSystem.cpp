@@ -16,8 +16,8 @@ void AnimationSystem::Remove(Animator& animator) {
 }
 
 void AnimationSystem::Advance(float deltaTime) {
-    const std::vector<ObjectId> snapshot = animators_;
-    for (ObjectId id : snapshot) {
+    snapshot_.assign(animators_.begin(), animators_.end());
+    for (ObjectId id : snapshot_) {
         // Only Animators join, so a live id is one.
         auto* animator = static_cast<Animator*>(Object::Resolve(id));
         if (animator && animator->isActiveAndEnabled()) animator->Advance(deltaTime);

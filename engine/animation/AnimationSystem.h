@@ -22,6 +22,7 @@ public:
 
 private:
     std::vector<ObjectId> animators_;
+    std::vector<ObjectId> snapshot_;  // kept from frame to frame, so a pass does not allocate
 };
 
 }  // namespace engine

@@ -262,8 +262,10 @@ bool Animator::FireEvents(int32_t layer, const AnimatorState& state, double from
 }
 
 void Animator::SendEvent(const AnimationEvent& event) {
-    // By id: a receiver may add or remove components.
-    std::vector<ObjectId> receivers;
+    // By id: a receiver may add or remove components. A receiver's reaction may send another event, so
+    // the kept list is taken out while it is walked.
+    std::vector<ObjectId> receivers = std::move(receivers_);
+    receivers.clear();
     for (const auto& component : gameObject()->components()) {
         if (dynamic_cast<Behaviour*>(component.get())) receivers.push_back(component->id());
     }
@@ -271,6 +273,7 @@ void Animator::SendEvent(const AnimationEvent& event) {
         auto* receiver = static_cast<Behaviour*>(Object::Resolve(id));
         if (receiver && receiver->isActiveAndEnabled()) receiver->OnAnimationEvent(event);
     }
+    receivers_ = std::move(receivers);
 }
 
 std::pair<const AnimatorStateTransition*, int32_t> Animator::FindTransition(int32_t layer, double from,

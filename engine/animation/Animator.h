@@ -93,6 +93,7 @@ private:
     bool playing_ = false;                             // the machines have had their first advance
     uint64_t entries_ = 0;
     AnimationSystem* system_ = nullptr;  // the pass it joined while enabled
+    std::vector<ObjectId> receivers_;    // kept, so that an event does not allocate
     std::unordered_map<std::string, bool> bools_;
     std::unordered_map<std::string, int32_t> integers_;
     std::unordered_map<std::string, float> floats_;

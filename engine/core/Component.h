@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -32,8 +34,13 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
+    // Colliders and Rigidbodies (set by their constructors): physics picks its own out of a moved
+    // object's components without a type test for each of them.
+    bool physical() const { return physical_; }
+
 protected:
     Component() = default;
+    bool physical_ = false;
 
 private:
     friend class GameObject;
@@ -41,5 +48,15 @@ private:
     GameObject* gameObject_ = nullptr;
     bool destroyQueued_ = false;
 };
+
+// The component as a T, or null. For a final class one type comparison does, where a failed
+// dynamic_cast walks the whole chain of bases; most lookups fail on most of an object's components.
+template <class T>
+T* ComponentCast(Component* component) {
+    if constexpr (std::is_final_v<T>)
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    else
+        return dynamic_cast<T*>(component);
+}
 
 }  // namespace engine

@@ -94,10 +94,9 @@ template <class Due>
 void CoroutineScheduler::ResumeWhere(Due due) {
     // Walk a snapshot: tasks started during the pass wait for the next one.
     ++busy_;
-    std::vector<CoroutineTask*> snapshot;
-    snapshot.reserve(tasks_.size());
-    for (auto& task : tasks_) snapshot.push_back(task.get());
-    for (CoroutineTask* task : snapshot) {
+    snapshot_.clear();
+    for (auto& task : tasks_) snapshot_.push_back(task.get());
+    for (CoroutineTask* task : snapshot_) {
         if (task->cancelled || task->running) continue;
         if (!Object::Resolve(task->owner)) {
             Cancel(*task);

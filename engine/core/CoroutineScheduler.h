@@ -54,6 +54,7 @@ private:
 
     const Clock& clock_;
     std::vector<std::unique_ptr<CoroutineTask>> tasks_;
+    std::vector<CoroutineTask*> snapshot_;  // kept from pass to pass, so a pass does not allocate
     uint64_t lastId_ = 0;
     int busy_ = 0;
 };

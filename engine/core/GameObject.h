@@ -68,7 +68,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = ComponentCast<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -77,7 +77,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
         }
         return found;
     }
@@ -126,7 +126,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
         }
         for (GameObject* child : children_) child->CollectInChildren(found, includeInactive);
     }

@@ -150,21 +150,25 @@ void World::DontDestroyOnLoad(GameObject* object) {
 }
 
 void World::FlushDestroyed() {
-    if (!delayedDestroy_.empty()) {
+    const auto isDue = [&](const DelayedDestroy& d) { return d.time <= clock_.time; };
+    // Most frames nothing is due; the partition would take a buffer every time.
+    if (std::any_of(delayedDestroy_.begin(), delayedDestroy_.end(), isDue)) {
         std::vector<DelayedDestroy> due;
-        auto notDue = std::stable_partition(delayedDestroy_.begin(), delayedDestroy_.end(),
-                                            [&](const DelayedDestroy& d) { return d.time <= clock_.time; });
+        auto notDue = std::stable_partition(delayedDestroy_.begin(), delayedDestroy_.end(), isDue);
         due.assign(delayedDestroy_.begin(), notDue);
         delayedDestroy_.erase(delayedDestroy_.begin(), notDue);
         for (const DelayedDestroy& d : due) Destroy(Object::Resolve(d.target));
     }
-    // Destroy reactions may queue more; keep going until the queue stays empty.
+    // Destroy reactions may queue more; keep going until the queue stays empty. The two lists trade
+    // places, so both keep their room from frame to frame.
     while (!destroyQueue_.empty()) {
-        std::vector<ObjectId> batch;
+        std::vector<ObjectId> batch = std::move(destroyBatch_);
+        batch.clear();
         batch.swap(destroyQueue_);
         for (ObjectId id : batch) {
             if (Object* target = Object::Resolve(id)) DestroyNow(*target);
         }
+        destroyBatch_ = std::move(batch);
     }
 }
 

@@ -99,6 +99,7 @@ private:
     uint64_t behavioursCreated_ = 0;
     std::vector<ObjectId> pendingStart_;
     std::vector<ObjectId> destroyQueue_;
+    std::vector<ObjectId> destroyBatch_;  // the batch being destroyed, kept for its room
     struct DelayedDestroy {
         ObjectId target;
         double time;
@@ -128,7 +129,9 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
     for (const auto& object : World::Current().objects()) {
         if (!includeInactive && !object->activeInHierarchy()) continue;
-        for (T* component : object->GetComponents<T>()) found.push_back(component);
+        for (const auto& component : object->components()) {
+            if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
+        }
     }
     return found;
 }

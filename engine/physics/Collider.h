@@ -30,7 +30,7 @@ public:
     void OnDestroy() override;
 
 protected:
-    Collider() = default;
+    Collider() { physical_ = true; }
     void ShapeChanged();
 
 private:

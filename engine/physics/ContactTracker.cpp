@@ -11,10 +11,18 @@ bool HandleBefore(ObjectId a, ObjectId b) {
 
 namespace {
 
-bool PairBefore(const ContactPair& a, const ContactPair& b) {
-    if (!(a.first == b.first)) return HandleBefore(a.first, b.first);
-    return HandleBefore(a.second, b.second);
+// A handle as one number in handle order, so that the pairs of a busy step sort on plain integers.
+uint64_t Key(ObjectId id) {
+    return uint64_t{id.index} << 32 | id.generation;
 }
+
+// A function object rather than a function, so that the algorithms inline it.
+struct PairBefore {
+    bool operator()(const ContactPair& a, const ContactPair& b) const {
+        const uint64_t a1 = Key(a.first), b1 = Key(b.first);
+        return a1 != b1 ? a1 < b1 : Key(a.second) < Key(b.second);
+    }
+};
 
 bool SamePair(const ContactPair& a, const ContactPair& b) {
     return a.first == b.first && a.second == b.second;
@@ -27,21 +35,31 @@ ContactPair ContactTracker::MakePair(ObjectId a, ObjectId b, bool trigger, const
     return {a, b, trigger, point};
 }
 
-void ContactTracker::Update(std::vector<ContactPair> touching, std::vector<ContactPair>& began,
+void ContactTracker::Update(const std::vector<ContactPair>& touching, std::vector<ContactPair>& began,
                             std::vector<ContactPair>& ended) {
-    std::stable_sort(touching.begin(), touching.end(), PairBefore);
-    touching.erase(std::unique(touching.begin(), touching.end(), SamePair), touching.end());
+    // The order found breaks ties, as a stable sort would, without the buffer a stable sort takes.
+    found_.clear();
+    for (size_t i = 0; i < touching.size(); ++i)
+        found_.push_back({Key(touching[i].first), Key(touching[i].second), i});
+    std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) {
+        return std::tie(a.first, a.second, a.order) < std::tie(b.first, b.second, b.order);
+    });
+    next_.clear();
+    for (const Found& each : found_) {
+        const ContactPair& pair = touching[each.order];
+        if (next_.empty() || !SamePair(next_.back(), pair)) next_.push_back(pair);
+    }
     began.clear();
     ended.clear();
-    std::set_difference(touching.begin(), touching.end(), current_.begin(), current_.end(),
-                        std::back_inserter(began), PairBefore);
-    std::set_difference(current_.begin(), current_.end(), touching.begin(), touching.end(),
-                        std::back_inserter(ended), PairBefore);
-    current_ = std::move(touching);
+    std::set_difference(next_.begin(), next_.end(), current_.begin(), current_.end(),
+                        std::back_inserter(began), PairBefore{});
+    std::set_difference(current_.begin(), current_.end(), next_.begin(), next_.end(),
+                        std::back_inserter(ended), PairBefore{});
+    current_.swap(next_);
 }
 
 bool ContactTracker::Touching(ObjectId a, ObjectId b) const {
-    return std::binary_search(current_.begin(), current_.end(), MakePair(a, b, false, {}), PairBefore);
+    return std::binary_search(current_.begin(), current_.end(), MakePair(a, b, false, {}), PairBefore{});
 }
 
 void ContactTracker::Drop(ObjectId volume) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -25,7 +26,7 @@ public:
 
     // `touching` is this step's set, in any order and with repeats; began and ended come out in pair
     // order, so that runs are repeatable whatever order the solver found them in.
-    void Update(std::vector<ContactPair> touching, std::vector<ContactPair>& began,
+    void Update(const std::vector<ContactPair>& touching, std::vector<ContactPair>& began,
                 std::vector<ContactPair>& ended);
     // Whether the two touched after the last update.
     bool Touching(ObjectId a, ObjectId b) const;
@@ -33,7 +34,17 @@ public:
     void Drop(ObjectId volume);
 
 private:
+    // A pair as found (its handles as sort keys), with its place in the step's list: of repeats, the
+    // first found is kept.
+    struct Found {
+        uint64_t first;
+        uint64_t second;
+        size_t order;
+    };
     std::vector<ContactPair> current_;  // in pair order
+    // Kept from step to step, so that an update does not allocate.
+    std::vector<Found> found_;
+    std::vector<ContactPair> next_;
 };
 
 }  // namespace engine

@@ -5,7 +5,13 @@
 namespace engine {
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius) {
-    return Runtime::Current().physics().OverlapSphere(center, radius);
+    std::vector<Collider*> found;
+    OverlapSphere(center, radius, found);
+    return found;
+}
+
+void Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& found) {
+    Runtime::Current().physics().OverlapSphere(center, radius, found);
 }
 
 Vector3 Physics::gravity() {

@@ -14,6 +14,8 @@ public:
     // Every switched-on volume (triggers included) that overlaps the sphere, each once, in a stable
     // order (by object handle), whatever the solver's own order.
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius);
+    // The same into `found` (emptied first), so that a caller asking every frame reuses its buffer.
+    static void OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& found);
     static Vector3 gravity();
     static void SetGravity(const Vector3& gravity);
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSphereSphereCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -65,7 +66,8 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
         return;
     }
     if (pair.m_algorithm) {
-        btManifoldArray manifolds;
+        thread_local btManifoldArray manifolds;  // kept, so that a step does not allocate
+        manifolds.resize(0);
         pair.m_algorithm->getAllContactManifolds(manifolds);
         for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
     }
@@ -136,12 +138,10 @@ std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
     return broadphase;
 }
 
-std::vector<ObjectId> BehavioursOf(const GameObject& object) {
-    std::vector<ObjectId> ids;
+void AddBehavioursOf(const GameObject& object, std::vector<ObjectId>& ids) {
     for (const auto& component : object.components()) {
         if (dynamic_cast<const Behaviour*>(component.get())) ids.push_back(component->id());
     }
-    return ids;
 }
 
 }  // namespace
@@ -168,6 +168,16 @@ PhysicsWorld::PhysicsWorld(FrameProfile& profile)
     swapped->m_swapped = true;
     sphereBox_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
     boxSphere_ = std::move(swapped);
+    // The queries' own tests of a sphere against a box and a sphere: with a manifold given they never make
+    // one, and they keep nothing between calls. The box test gives up early only beyond the manifold's
+    // contact threshold, where no overlap is left; with none it never does, and answers as before.
+    unusedManifold_ = std::make_unique<btPersistentManifold>();
+    unusedManifold_->setContactBreakingThreshold(BT_LARGE_FLOAT);
+    btCollisionAlgorithmConstructionInfo info(dispatcher_.get(), 0);
+    sphereBoxTest_ =
+        std::make_unique<btSphereBoxCollisionAlgorithm>(unusedManifold_.get(), info, nullptr, nullptr, false);
+    sphereSphereTest_ =
+        std::make_unique<btSphereSphereCollisionAlgorithm>(unusedManifold_.get(), info, nullptr, nullptr);
     for (const bool closestPoints : {false, true}) {
         auto add = closestPoints ? &btCollisionDispatcher::registerClosestPointsCreateFunc
                                  : &btCollisionDispatcher::registerCollisionCreateFunc;
@@ -185,6 +195,7 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
     }
     gravity_ = gravity;
     world_->setGravity(ToBullet(gravity));
+    boundsFresh_ = false;  // sleeping bodies wake
     for (const auto& body : bodies_) {
         if (body->rigidbody->useGravity()) {
             body->body->setGravity(ToBullet(gravity));
@@ -359,10 +370,12 @@ void PhysicsWorld::FollowMoved(const std::vector<ObjectId>& moved) {
         const auto* transform = static_cast<const Transform*>(Object::Resolve(id));
         if (!transform || !transform->hasPhysicsRecords()) continue;
         for (const auto& component : transform->gameObject()->components()) {
-            if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
-                if (collider->handle_) movedVolumes_.push_back(collider->handle_);
-            } else if (const auto* rigidbody = dynamic_cast<const Rigidbody*>(component.get())) {
+            if (!component->physical()) continue;
+            if (const auto* rigidbody = ComponentCast<Rigidbody>(component.get())) {
                 if (rigidbody->handle_) movedBodies_.push_back(rigidbody->handle_);
+            } else if (const auto* collider = static_cast<const Collider*>(component.get());
+                       collider->handle_) {
+                movedVolumes_.push_back(collider->handle_);
             }
         }
     }
@@ -424,6 +437,7 @@ void PhysicsWorld::AddNewStatics() {
 }
 
 void PhysicsWorld::AddVolumeObject(PhysicsVolume& volume) {
+    boundsFresh_ = false;
     volume.object = std::make_unique<btCollisionObject>();
     btCollisionObject& object = *volume.object;
     object.setCollisionShape(volume.shape.get());
@@ -450,6 +464,7 @@ btCollisionWorld& PhysicsWorld::WorldOf(const PhysicsVolume& volume) {
 // Takes the volume out of the world; its pairs go with it, without end events.
 void PhysicsWorld::Uninstall(PhysicsVolume& volume) {
     if (volume.role == Role::None) return;
+    boundsFresh_ = false;
     contacts_.Drop(volume.id);
     if (volume.role == Role::Solid) {
         PhysicsBody& body = *volume.body;
@@ -468,6 +483,7 @@ void PhysicsWorld::Uninstall(PhysicsVolume& volume) {
 }
 
 void PhysicsWorld::RebuildShape(PhysicsVolume& volume) {
+    boundsFresh_ = false;
     volume.shapeDirty = false;
     volume.scale = volume.transform->lossyScale();
     std::unique_ptr<btCollisionShape> shape = BuildShape(*volume.collider, volume.scale);
@@ -491,6 +507,7 @@ void PhysicsWorld::RebuildShape(PhysicsVolume& volume) {
 
 void PhysicsWorld::RemoveBody(PhysicsBody& body) {
     if (!body.installed) return;
+    boundsFresh_ = false;
     world_->removeRigidBody(body.body.get());
     body.installed = false;
 }
@@ -514,6 +531,7 @@ void PhysicsWorld::InstallBody(PhysicsBody& body) {
 }
 
 void PhysicsWorld::ApplySettings(PhysicsBody& body) {
+    boundsFresh_ = false;  // it may wake
     const Rigidbody& settings = *body.rigidbody;
     btRigidBody& rigid = *body.body;
     btVector3 inertia(0, 0, 0);
@@ -570,6 +588,7 @@ void PhysicsWorld::FollowTransform(PhysicsBody& body) {
                         "' has an undefined position or rotation");
         return;
     }
+    boundsFresh_ = false;
     btRigidBody& rigid = *body.body;
     const btTransform moved = Pose(position, rotation, body.offset);
     if (body.rigidbody->isKinematic()) {
@@ -603,6 +622,7 @@ void PhysicsWorld::FollowTransform(PhysicsVolume& volume) {
                         "' has an undefined position or rotation");
         return;
     }
+    boundsFresh_ = false;
     volume.object->setWorldTransform(Pose(position, rotation, ScaledCenter(volume)));
     if (volume.object->getBroadphaseHandle()) WorldOf(volume).updateSingleAabb(volume.object.get());
 }
@@ -618,16 +638,17 @@ void PhysicsWorld::Step(float deltaTime) {
     {
         const ProfileScope timed(profile_, profile_.physicsEngine);
         world_->stepSimulation(deltaTime, 0);  // exactly one internal step of deltaTime
+        boundsFresh_ = false;
     }
     {
         const ProfileScope timed(profile_, profile_.poseSync);
         WriteBack();
     }
     const ProfileScope timed(profile_, profile_.contacts);
-    std::vector<ContactPair> began, ended;
-    contacts_.Update(CollectTouching(), began, ended);
-    for (const ContactPair& pair : ended) Deliver(pair, false);
-    for (const ContactPair& pair : began) Deliver(pair, true);
+    CollectTouching();
+    contacts_.Update(touching_, began_, ended_);
+    for (const ContactPair& pair : ended_) Deliver(pair, false);
+    for (const ContactPair& pair : began_) Deliver(pair, true);
 }
 
 void PhysicsWorld::WriteBack() {
@@ -647,8 +668,8 @@ void PhysicsWorld::WriteBack() {
 // A contact begins at a point at or inside the surface (Bullet keeps points a little apart too) and
 // lasts until the closest point is more than kStaysTouching apart: a resting or pushed body that the
 // solver has just nudged clear does not end and begin again every other step.
-std::vector<ContactPair> PhysicsWorld::CollectTouching() const {
-    std::vector<ContactPair> touching;
+void PhysicsWorld::CollectTouching() {
+    touching_.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
@@ -666,18 +687,9 @@ std::vector<ContactPair> PhysicsWorld::CollectTouching() const {
         const bool trigger = a->collider->isTrigger() || b->collider->isTrigger();
         const Vector3 point =
             FromBullet((closest->getPositionWorldOnA() + closest->getPositionWorldOnB()) * 0.5f);
-        touching.push_back(ContactTracker::MakePair(a->id, b->id, trigger, point));
+        touching_.push_back(ContactTracker::MakePair(a->id, b->id, trigger, point));
     }
-    return touching;
 }
-
-// Who hears of a contact on one side: every Behaviour on the volume's object, and on its body's
-// object when that is another.
-struct PhysicsWorld::Side {
-    ObjectId collider;
-    ObjectId rigidbody;
-    std::vector<ObjectId> listeners;
-};
 
 // Both sides are taken before either hears of the contact: a reaction may switch its own volume off
 // (a utility crashes at the monster's touch), and that must not keep the other side from hearing.
@@ -685,10 +697,10 @@ void PhysicsWorld::Deliver(const ContactPair& pair, bool begin) {
     const Collider* first = SwitchedOn(pair.first);
     const Collider* second = SwitchedOn(pair.second);
     if (!first || !second) return;  // switched off by a reaction to an earlier pair of this step
-    const Side a = SideOf(*first);
-    const Side b = SideOf(*second);
-    Tell(a, b, pair, begin);
-    Tell(b, a, pair, begin);
+    SideOf(*first, firstSide_);
+    SideOf(*second, secondSide_);
+    Tell(firstSide_, secondSide_, pair, begin);
+    Tell(secondSide_, firstSide_, pair, begin);
 }
 
 Collider* PhysicsWorld::SwitchedOn(ObjectId id) {
@@ -696,16 +708,16 @@ Collider* PhysicsWorld::SwitchedOn(ObjectId id) {
     return collider && collider->handle_ && collider->handle_->role != Role::None ? collider : nullptr;
 }
 
-PhysicsWorld::Side PhysicsWorld::SideOf(const Collider& collider) {
-    Side side{collider.id(), {}, BehavioursOf(*collider.gameObject())};
+void PhysicsWorld::SideOf(const Collider& collider, Side& side) {
+    side.collider = collider.id();
+    side.rigidbody = {};
+    side.listeners.clear();
+    AddBehavioursOf(*collider.gameObject(), side.listeners);
     if (const PhysicsBody* body = collider.handle_->body) {
         side.rigidbody = body->rigidbody->id();
-        if (body->rigidbody->gameObject() != collider.gameObject()) {
-            const std::vector<ObjectId> more = BehavioursOf(*body->rigidbody->gameObject());
-            side.listeners.insert(side.listeners.end(), more.begin(), more.end());
-        }
+        if (body->rigidbody->gameObject() != collider.gameObject())
+            AddBehavioursOf(*body->rigidbody->gameObject(), side.listeners);
     }
-    return side;
 }
 
 // Only what is destroyed outright stops the telling; handles are resolved anew for every listener.
@@ -736,22 +748,30 @@ void PhysicsWorld::Tell(const Side& self, const Side& other, const ContactPair& 
 
 // --- queries ---
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius) {
+void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& found) {
+    found.clear();
     if (!Finite(center) || !std::isfinite(radius) || radius < 0) {
         Debug::LogError("OverlapSphere needs a finite centre and a radius of zero or more");
-        return {};
+        return;
     }
     const ProfileScope timed(profile_, profile_.queries);
     Sync();
-    world_->updateAabbs();  // bodies moved by the last step
+    // Bodies moved by the last step. Bullet's bounds pass re-files every awake object in its broadphase, so
+    // it runs only when something changed since the last one: a second pass would leave all as it was.
+    if (!boundsFresh_) {
+        world_->updateAabbs();
+        boundsFresh_ = true;
+    }
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
 
     struct Touching final : btCollisionWorld::ContactResultCallback {
-        const btCollisionObject* probe = nullptr;
-        std::vector<Collider*> found;
+        Touching(const btCollisionObject& probe, std::vector<Collider*>& found)
+            : probe(&probe), found(found) {}
+        const btCollisionObject* probe;
+        std::vector<Collider*>& found;
         btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                                  const btCollisionObjectWrapper* b, int, int) override {
             if (point.getDistance() <= 0) {
@@ -761,15 +781,54 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
             }
             return 0;
         }
-    } touching;
-    touching.probe = &probe;
-    world_->contactTest(&probe, touching);
+    } touching(probe, found);
 
-    std::vector<Collider*> found = std::move(touching.found);
+    // Bullet's contactTest makes a collision algorithm and a contact manifold for every object near the
+    // probe. Against a box or a sphere (most of what stands near) the world's own kept algorithm for that
+    // pair is asked instead; the rest go through Bullet's pair test as before.
+    struct Near final : btBroadphaseAabbCallback {
+        PhysicsWorld* physics;
+        btCollisionObject* probe;
+        Touching* touching;
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (other == probe || !touching->needsCollision(other->getBroadphaseHandle())) return true;
+            const int type = other->getCollisionShape()->getShapeType();
+            btCollisionAlgorithm* test = type == BOX_SHAPE_PROXYTYPE      ? physics->sphereBoxTest_.get()
+                                         : type == SPHERE_SHAPE_PROXYTYPE ? physics->sphereSphereTest_.get()
+                                                                          : nullptr;
+            if (!test) {
+                physics->world_->contactPairTest(probe, other, *touching);
+                return true;
+            }
+            const btCollisionObjectWrapper self(nullptr, probe->getCollisionShape(), probe,
+                                                probe->getWorldTransform(), -1, -1);
+            const btCollisionObjectWrapper them(nullptr, other->getCollisionShape(), other,
+                                                other->getWorldTransform(), -1, -1);
+            struct Overlap final : btManifoldResult {
+                using btManifoldResult::btManifoldResult;
+                bool found = false;
+                void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
+                    found = found || depth <= 0;
+                }
+            } overlap(&self, &them);
+            overlap.setPersistentManifold(physics->unusedManifold_.get());
+            test->processCollision(&self, &them, physics->world_->getDispatchInfo(), &overlap);
+            if (const PhysicsVolume* volume = VolumeOf(other); overlap.found && volume)
+                touching->found.push_back(volume->collider);
+            return true;
+        }
+    } near;
+    near.physics = this;
+    near.probe = &probe;
+    near.touching = &touching;
+    btVector3 low, high;
+    sphere.getAabb(probe.getWorldTransform(), low, high);
+    broadphase_->aabbTest(low, high, near);
+
     std::sort(found.begin(), found.end(),
               [](const Collider* a, const Collider* b) { return HandleBefore(a->id(), b->id()); });
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
 }
 
 }  // namespace engine

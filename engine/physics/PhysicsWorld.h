@@ -9,6 +9,8 @@
 #include "engine/physics/ContactTracker.h"
 
 class btBroadphaseInterface;
+class btCollisionAlgorithm;
+class btPersistentManifold;
 class btCollisionDispatcher;
 class btCollisionWorld;
 class btDefaultCollisionConfiguration;
@@ -48,7 +50,7 @@ public:
     // One fixed step: follow the Transforms, simulate, write back, then deliver the events.
     void Step(float deltaTime);
     // See Physics::OverlapSphere.
-    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius);
+    void OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& found);
     Vector3 gravity() const { return gravity_; }
     void SetGravity(const Vector3& gravity);
 
@@ -61,6 +63,8 @@ public:
     void EnableBody(Rigidbody& rigidbody);
     void DisableBody(Rigidbody& rigidbody);
     void BodySettingsChanged(Rigidbody& rigidbody);
+    // A force or velocity woke the body.
+    void BodyWoken() { boundsFresh_ = false; }
     // The switched-on body a volume belongs to: on its own object, else the nearest parent's.
     static Rigidbody* AttachedBody(const Collider& collider);
 
@@ -88,10 +92,16 @@ private:
     void FollowMoved(const std::vector<ObjectId>& moved);
 
     void WriteBack();
-    std::vector<ContactPair> CollectTouching() const;
-    struct Side;
+    void CollectTouching();
+    // Who hears of a contact on one side: every Behaviour on the volume's object, and on its body's
+    // object when that is another.
+    struct Side {
+        ObjectId collider;
+        ObjectId rigidbody;
+        std::vector<ObjectId> listeners;
+    };
     void Deliver(const ContactPair& pair, bool begin);
-    static Side SideOf(const Collider& collider);
+    static void SideOf(const Collider& collider, Side& side);
     static void Tell(const Side& self, const Side& other, const ContactPair& pair, bool begin);
 
     // Records first: they must outlive the Bullet world, whose destructor still reads its objects.
@@ -100,6 +110,9 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_;  // the analytic test, both ways round
     std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere_;
+    std::unique_ptr<btPersistentManifold> unusedManifold_;  // see the constructor
+    std::unique_ptr<btCollisionAlgorithm> sphereBoxTest_;
+    std::unique_ptr<btCollisionAlgorithm> sphereSphereTest_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
@@ -110,9 +123,14 @@ private:
     std::unique_ptr<btCollisionWorld> statics_;
     ContactTracker contacts_;
     FrameProfile& profile_;
-    std::vector<PhysicsBody*> movedBodies_;  // kept from step to step, so a step does not allocate
+    // Kept from step to step, so a step does not allocate.
+    std::vector<PhysicsBody*> movedBodies_;
     std::vector<PhysicsVolume*> movedVolumes_;
     std::vector<PhysicsVolume*> newStatics_;  // resolved in this sync, to be added together
+    std::vector<ContactPair> touching_, began_, ended_;
+    Side firstSide_, secondSide_;
+    // Nothing has touched Bullet's broadphase or woken a body since the queries' last bounds pass.
+    bool boundsFresh_ = false;
     Vector3 gravity_{0, -9.81f, 0};
     bool structureDirty_ = false;
 };

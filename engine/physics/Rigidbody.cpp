@@ -48,6 +48,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (!handle_ || kinematic_) return;
     btRigidBody& body = *handle_->body;
     body.activate();
+    handle_->world->BodyWoken();
     if (mode == ForceMode::Force)
         body.applyCentralForce(ToBullet(force));
     else
@@ -62,6 +63,7 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (!handle_ || kinematic_) return;
     btRigidBody& body = *handle_->body;
     body.activate();
+    handle_->world->BodyWoken();
     if (mode == ForceMode::Force)
         body.applyTorque(ToBullet(torque));
     else
@@ -80,6 +82,7 @@ void Rigidbody::SetVelocity(const Vector3& velocity) {
     if (!handle_ || kinematic_) return;
     handle_->body->setLinearVelocity(ToBullet(velocity));
     handle_->body->activate();
+    handle_->world->BodyWoken();
 }
 
 Vector3 Rigidbody::angularVelocity() const {

@@ -19,7 +19,7 @@ enum class ForceMode {
 // where physics left it.
 class Rigidbody final : public Behaviour {
 public:
-    Rigidbody() = default;
+    Rigidbody() { physical_ = true; }
     float mass() const { return mass_; }
     void SetMass(float mass);
     bool isKinematic() const { return kinematic_; }

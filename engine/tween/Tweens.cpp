@@ -65,9 +65,9 @@ void Tweens::Kill(TweenId id) {
 void Tweens::Advance() {
     const float delta = clock_.deltaTime;
     // Walk a snapshot: callbacks may start or kill tweens.
-    std::vector<Tween*> snapshot;
-    for (auto& tween : tweens_) snapshot.push_back(tween.get());
-    for (Tween* tween : snapshot) {
+    snapshot_.clear();
+    for (auto& tween : tweens_) snapshot_.push_back(tween.get());
+    for (Tween* tween : snapshot_) {
         if (tween->dead) continue;
         if (!Object::Resolve(tween->owner)) {
             tween->dead = true;  // its object is gone: end quietly

@@ -57,6 +57,7 @@ private:
 
     const Clock& clock_;
     std::vector<std::unique_ptr<Tween>> tweens_;
+    std::vector<Tween*> snapshot_;  // kept from frame to frame, so a pass does not allocate
     uint64_t lastId_ = 0;
 };
 

@@ -15,7 +15,7 @@ namespace Marnivo {
 
 // A building of the city: it takes hits, breaks up stage by stage and crashes when its hit points
 // run out, reporting the crash and dropping bonuses. Its object is tagged "Building".
-class BuildingController : public engine::Behaviour {
+class BuildingController final : public engine::Behaviour {
 public:
     LevelTaskType objectType = LevelTaskType::Buildings;
     int32_t scoreValue = 30;

@@ -13,7 +13,7 @@ namespace Marnivo {
 
 // A small destructible object (car, boat, crane, ...) that crashes at the monster's first touch.
 // It tags its own object "Utility".
-class UtilityController : public engine::Behaviour {
+class UtilityController final : public engine::Behaviour {
 public:
     LevelTaskType objectType = LevelTaskType::None;
     engine::Ref<engine::GameObject> buildingMesh;  // required

@@ -8,7 +8,7 @@
 namespace Marnivo {
 
 // An enemy's gun statistics, read by its guns; the bullet damage in force follows the level's mode.
-class Enemy : public engine::Behaviour {
+class Enemy final : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> enemyBase;  // the guns fire only while it is active
     float bulletDamageNormal = 1;

@@ -29,10 +29,10 @@ void TurboLaser::Update() {
 
 // The first live building around the carrier, in the query's order. The carrier itself never counts:
 // a turret on an enemy (a destructible of its own) must not shoot what carries it.
-BuildingController* TurboLaser::FindTarget() const {
+BuildingController* TurboLaser::FindTarget() {
     engine::GameObject* base = carrier();
-    for (engine::Collider* volume :
-         engine::Physics::OverlapSphere(base->transform()->position(), kSearchRadius)) {
+    engine::Physics::OverlapSphere(base->transform()->position(), kSearchRadius, nearby_);
+    for (engine::Collider* volume : nearby_) {
         engine::GameObject* object = volume->gameObject();
         if (object == base || !object->CompareTag("Building")) continue;
         auto* building = object->GetComponent<BuildingController>();

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace Marnivo {
 
@@ -25,9 +31,10 @@ public:
 private:
     void Fire();
     engine::GameObject* carrier() const;
-    BuildingController* FindTarget() const;
+    BuildingController* FindTarget();
 
     engine::Ref<engine::GameObject> target_;
+    std::vector<engine::Collider*> nearby_;  // kept: a turret without a target looks every frame
     float lastShotTime = 0;
     bool isShotReady = true;
 };

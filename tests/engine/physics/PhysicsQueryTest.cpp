@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "PhysicsScene.h"
@@ -135,6 +136,49 @@ TEST_F(PhysicsQueryTest, AnObjectIsFollowedAgainOnceItCarriesAVolumeAgain) {
     world.Run(0.1);
     EXPECT_TRUE(Around({5, 0, 0}).empty());
     EXPECT_EQ(Around({10, 0, 0}), std::vector<Collider*>{again});
+}
+
+// Boxes and spheres are tested by the query's own kept algorithms, everything else by Bullet's pair test:
+// each answers by the shapes themselves, not by their bounds.
+TEST_F(PhysicsQueryTest, ASphereFindsBoxesSpheresAndCapsulesOnlyWhereItMeetsThem) {
+    GameObject* turned = physics_scene::MakeBox("turned", {0, 0, 0}, {2, 2, 2});
+    turned->transform()->SetEulerAngles({0, 45, 0});
+    physics_scene::MakeBox("square", {0, 0, 20}, {2, 2, 2});
+    GameObject* ball = GameObject::Create("ball");
+    ball->transform()->SetPosition({10, 0, 0});
+    ball->AddComponent<SphereCollider>()->SetRadius(1);
+    GameObject* pill = GameObject::Create("pill");
+    pill->transform()->SetPosition({-10, 0, 0});
+    pill->AddComponent<CapsuleCollider>();  // radius 0.5, height 2
+    world.Run(0.1);
+
+    const float diagonal = std::sqrt(0.5f);
+    struct Row {
+        const char* what;
+        Vector3 center;
+        const char* found;  // null: nothing
+    };
+    const Row rows[] = {
+        {"centre inside the box", {0, 0, 0}, "turned"},
+        {"just short of a turned face", Vector3(diagonal, 0, diagonal) * 1.49f, "turned"},
+        {"just off a turned face", Vector3(diagonal, 0, diagonal) * 1.52f, nullptr},
+        {"near an edge", {1.3f, 1.3f, 20}, "square"},
+        {"off an edge, inside the box's bounds", {1.4f, 1.4f, 20}, nullptr},
+        {"just touching a sphere", {11.49f, 0, 0}, "ball"},
+        {"just off a sphere", {11.52f, 0, 0}, nullptr},
+        {"just touching a capsule", {-9.01f, 0, 0}, "pill"},
+        {"just off a capsule", {-8.98f, 0, 0}, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::vector<Collider*> found = Around(row.center, 0.5f);
+        if (!row.found) {
+            EXPECT_TRUE(found.empty());
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0]->name(), row.found);
+    }
 }
 
 TEST_F(PhysicsQueryTest, ABadQueryIsRefusedWithALogLine) {
