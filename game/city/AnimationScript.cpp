@@ -4,11 +4,20 @@
 
 namespace Marnivo {
 
+const engine::Quaternion& AnimationScript::TurnBy(const engine::Vector3& degrees) {
+    if (degrees != turnDegrees_) {
+        turnDegrees_ = degrees;
+        turn_ = engine::EulerRotation(degrees);
+    }
+    return turn_;
+}
+
 void AnimationScript::Update() {
     if (!isAnimated) return;
     const float frame = engine::Time::deltaTime();
     engine::Transform* self = transform();
-    if (isRotating) self->Rotate(rotationAngle * rotationSpeed * frame);
+    if (isRotating)
+        self->SetLocalRotation(self->localRotation() * TurnBy(rotationAngle * rotationSpeed * frame));
     if (isFloating && frame > 0) {
         floatTimer += frame;
         self->Translate(self->up() * floatSpeed);

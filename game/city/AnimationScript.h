@@ -24,6 +24,11 @@ public:
     void Update() override;
 
 private:
+    // A prop turns by the same angles every frame of the same length: their rotation is worked out once.
+    const engine::Quaternion& TurnBy(const engine::Vector3& degrees);
+
+    engine::Vector3 turnDegrees_{0, 0, 0};
+    engine::Quaternion turn_ = engine::IdentityRotation();
     bool goingUp = true;
     float floatTimer = 0;
     bool scalingUp = true;
