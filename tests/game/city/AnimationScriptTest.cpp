@@ -44,6 +44,11 @@ TEST_F(AnimationScriptTest, ItSpinsByItsAngleTimesItsSpeedEverySecond) {
     animation->rotationSpeed = 2;
     world.Run(0.25);
     EXPECT_NEAR(animation->transform()->eulerAngles().y, 45, 0.01f);
+
+    // A new speed takes at once: the turn it keeps from frame to frame follows it.
+    animation->rotationSpeed = -4;
+    world.Run(0.25);
+    EXPECT_NEAR(animation->transform()->eulerAngles().y, 315, 0.01f);
 }
 
 // Up for one rate, then down and up again for two each; the step is per frame, not per second.
