@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "app/WholeNumber.h"
 #include "engine/platform/JsonText.h"
 
 namespace vorgan {
@@ -12,13 +12,6 @@ namespace vorgan {
 namespace {
 
 constexpr int kMaxSeeds = 1000000;
-
-std::optional<int> WholeNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 }  // namespace
 
@@ -61,6 +54,10 @@ std::vector<RunKey> BalanceBatch::AllRuns() const {
         }
     }
     return runs;
+}
+
+RunKey BalanceBatch::FirstRun() const {
+    return {levels.first, modes.front(), 1};
 }
 
 std::vector<RunKey> BalanceBatch::ShardRuns() const {

@@ -42,6 +42,8 @@ struct BalanceBatch {
 
     // In order of level, mode as given, seed; the whole batch whatever the shard.
     std::vector<RunKey> AllRuns() const;
+    // The first of AllRuns.
+    RunKey FirstRun() const;
     // This shard's runs: every `count`-th run of the whole batch, so that each shard gets every level.
     std::vector<RunKey> ShardRuns() const;
     // The same runs, whichever shard of them this is.

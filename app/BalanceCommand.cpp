@@ -6,6 +6,7 @@
 #include "app/BalanceReport.h"
 #include "app/BalanceRunner.h"
 #include "app/ChildProcess.h"
+#include "app/ExitCode.h"
 #include "app/GameSession.h"
 #include "content/ContentLoader.h"
 #include "engine/platform/Files.h"
@@ -15,10 +16,6 @@ namespace vorgan {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
 
 std::optional<BalanceBatch> ReadBatch(const fs::path& folder, std::ostream& err) {
     const fs::path file = folder / "batch.json";
@@ -50,7 +47,9 @@ bool ClaimFolder(const fs::path& folder, const BalanceBatch& batch, std::ostream
 
 void WriteOutputs(const fs::path& folder, const BalanceBatch& batch, const std::vector<RunResult>& results,
                   bool& written, std::ostream& out) {
-    written = WriteReport(folder, batch, results) && WritePictures(folder, batch, results);
+    const std::vector<LevelModeSummary> summaries = Summarise(results);
+    written =
+        WriteReport(folder, batch, summaries, results) && WritePictures(folder, batch, summaries, results);
     out << "balance: " << results.size() << " runs; win rate " << LadderOf(batch, results).Describe() << "\n";
     if (written)
         out << "balance: summary.csv, summary.json, runs.csv and pictures in " << folder.string() << "\n";
@@ -81,7 +80,7 @@ int RunBalance(const BalanceBatch& batch, int jobs, const fs::path& folder, std:
     BalanceRunner runner(batch, folder, program);
     const bool allPlayed = runner.Run(jobs, out);
     bool written = false;
-    WriteOutputs(folder, batch, runner.Finished(err), written, out);
+    WriteOutputs(folder, batch, runner.Finished(), written, out);
     if (!allPlayed) err << "balance: some runs failed; run the same command again to play them\n";
     return allPlayed && written ? kExitOk : kExitFailed;
 }

@@ -205,10 +205,10 @@ std::string CityMapSvg(const RunResult& run) {
 }
 
 bool WritePictures(const std::filesystem::path& folder, const BalanceBatch& batch,
-                   const std::vector<RunResult>& results) {
+                   const std::vector<LevelModeSummary>& summaries, const std::vector<RunResult>& results) {
     bool written =
-        engine::Files::WriteAllTextAtomic(folder / "ladder.svg", LadderSvg(Summarise(results), batch.modes));
-    const RunKey first = batch.AllRuns().front();
+        engine::Files::WriteAllTextAtomic(folder / "ladder.svg", LadderSvg(summaries, batch.modes));
+    const RunKey first = batch.FirstRun();
     const auto run =
         std::find_if(results.begin(), results.end(), [&](const RunResult& r) { return r.key == first; });
     if (run == results.end()) return written;  // another shard holds it

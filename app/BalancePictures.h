@@ -16,9 +16,9 @@ std::string TimelineSvg(const RunResult& run);
 // One run's city from above, as it stood when the level came in and what was left of it at the end.
 std::string CityMapSvg(const RunResult& run);
 
-// ladder.svg, and timeline.svg and city.svg of the batch's first run when the folder holds it with its
-// city. False (logged) when one could not be written.
+// ladder.svg (of `summaries`, being Summarise(results)), and timeline.svg and city.svg of the batch's
+// first run when the folder holds it with its city. False (logged) when one could not be written.
 bool WritePictures(const std::filesystem::path& folder, const BalanceBatch& batch,
-                   const std::vector<RunResult>& results);
+                   const std::vector<LevelModeSummary>& summaries, const std::vector<RunResult>& results);
 
 }  // namespace vorgan

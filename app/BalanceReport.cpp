@@ -157,8 +157,7 @@ ModeLadder LadderOf(const BalanceBatch& batch, const std::vector<RunResult>& res
 }
 
 bool WriteReport(const std::filesystem::path& folder, const BalanceBatch& batch,
-                 const std::vector<RunResult>& results) {
-    const std::vector<LevelModeSummary> summaries = Summarise(results);
+                 const std::vector<LevelModeSummary>& summaries, const std::vector<RunResult>& results) {
     std::string summaryCsv =
         "level,mode,runs,wins,win_rate,ci_low,ci_high,tasks,tasks_met,all_tasks_runs,all_tasks_time_median,"
         "all_tasks_time_p10,all_tasks_time_p90,stars,reward,damage_taken\n";

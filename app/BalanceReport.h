@@ -60,8 +60,9 @@ struct ModeLadder {
 };
 ModeLadder LadderOf(const BalanceBatch& batch, const std::vector<RunResult>& results);
 
-// summary.csv, summary.json and runs.csv in `folder`; false (logged) when one could not be written.
+// summary.csv, summary.json and runs.csv in `folder`, `summaries` being Summarise(results); false
+// (logged) when one could not be written.
 bool WriteReport(const std::filesystem::path& folder, const BalanceBatch& batch,
-                 const std::vector<RunResult>& results);
+                 const std::vector<LevelModeSummary>& summaries, const std::vector<RunResult>& results);
 
 }  // namespace vorgan

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/ChildProcess.h"
+#include "app/ExitCode.h"
 #include "engine/platform/Files.h"
 
 namespace vorgan {
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 // Exit codes of `vorgan play` after which its summary is the run's result: done, not ended within
 // its time limit, or ended but not saved (the save is no part of a balance run).
 bool PlayedToTheEnd(int exitCode) {
-    return exitCode == 0 || exitCode == 1 || exitCode == 3;
+    return exitCode == kExitOk || exitCode == kExitFailed || exitCode == kExitNotSaved;
 }
 
 std::string LastLines(const fs::path& file, size_t count) {
@@ -36,6 +37,7 @@ std::string LastLines(const fs::path& file, size_t count) {
 }
 
 struct RunningRun {
+    size_t index;  // in the shard's runs
     RunKey key;
     fs::path work;
     ChildProcess process;
@@ -58,21 +60,20 @@ std::optional<RunResult> ReadRun(const fs::path& batchFolder, const RunKey& key,
 BalanceRunner::BalanceRunner(BalanceBatch batch, fs::path folder, fs::path program)
     : program_(std::move(program)), batch_(std::move(batch)), folder_(std::move(folder)) {}
 
-std::vector<RunResult> BalanceRunner::Finished(std::ostream& log) const {
-    std::vector<RunResult> results;
-    for (const RunKey& key : batch_.ShardRuns()) {
-        if (std::optional<RunResult> result = ReadRun(folder_, key, log))
-            results.push_back(std::move(*result));
-    }
-    return results;
-}
-
 bool BalanceRunner::Run(int jobs, std::ostream& out) {
     const std::vector<RunKey> runs = batch_.ShardRuns();
-    std::vector<RunKey> pending;
-    for (const RunKey& key : runs) {
-        if (!ReadRun(folder_, key, out)) pending.push_back(key);
+    std::vector<std::optional<RunResult>> results(runs.size());
+    std::vector<size_t> pending;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        results[i] = ReadRun(folder_, runs[i], out);
+        if (!results[i]) pending.push_back(i);
     }
+    auto keepFinished = [&] {
+        finished_.clear();
+        for (std::optional<RunResult>& result : results) {
+            if (result) finished_.push_back(std::move(*result));
+        }
+    };
     if (pending.size() < runs.size())
         out << "balance: " << runs.size() - pending.size() << " of " << runs.size()
             << " runs kept from before\n";
@@ -80,15 +81,17 @@ bool BalanceRunner::Run(int jobs, std::ostream& out) {
     fs::create_directories(folder_ / "runs", ec);
     if (ec) {
         out << "balance: cannot create " << (folder_ / "runs").string() << ": " << ec.message() << "\n";
+        keepFinished();
         return false;
     }
     // The first run of the whole batch draws the pictures, so it also surveys its city.
-    const RunKey pictureRun = batch_.AllRuns().front();
+    const RunKey pictureRun = batch_.FirstRun();
     const auto started = std::chrono::steady_clock::now();
     std::vector<RunningRun> running;
     size_t next = 0, done = 0, failed = 0;
 
-    auto start = [&](const RunKey& key) {
+    auto start = [&](size_t index) {
+        const RunKey& key = runs[index];
         const fs::path work = folder_ / "work" / RunFile(folder_, key).stem();
         fs::remove_all(work, ec);  // left by an interrupted batch
         fs::create_directories(work / "data", ec);
@@ -116,7 +119,7 @@ bool BalanceRunner::Run(int jobs, std::ostream& out) {
             ++failed;
             return;
         }
-        running.push_back({key, work, std::move(*process)});
+        running.push_back({index, key, work, std::move(*process)});
     };
 
     auto finish = [&](const RunningRun& run, int exitCode) {
@@ -139,6 +142,7 @@ bool BalanceRunner::Run(int jobs, std::ostream& out) {
                 fs::remove_all(run.work, ec);
                 out << fmt::format("[{}/{}] {}: {} after {:.0f} s of game time ({:.1f} s wall)\n", done,
                                    pending.size(), Describe(run.key), result->end, result->gameTime, wall);
+                results[run.index] = std::move(result);
                 return;
             }
             error = "cannot keep its result: " + ec.message();
@@ -164,6 +168,7 @@ bool BalanceRunner::Run(int jobs, std::ostream& out) {
         if (!anyEnded) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     fs::remove(folder_ / "work", ec);  // only when empty: failed runs keep their logs there
+    keepFinished();
     return failed == 0;
 }
 

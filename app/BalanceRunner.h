@@ -16,17 +16,18 @@ class BalanceRunner {
 public:
     BalanceRunner(BalanceBatch batch, std::filesystem::path folder, std::filesystem::path program);
 
-    // The results of the shard's runs found in the folder, in batch order; damaged ones are logged and
-    // left out, so that Run plays them again.
-    std::vector<RunResult> Finished(std::ostream& log) const;
-
-    // Plays the shard's runs that have no result yet. False when any of them failed (each is logged).
+    // Plays the shard's runs that have no result yet; a damaged result in the folder is logged and
+    // played again. False when any of them failed (each is logged).
     bool Run(int jobs, std::ostream& out);
+    // The results of the shard's runs once Run is over, kept from before or played now, in batch
+    // order; failed ones are left out.
+    const std::vector<RunResult>& Finished() const { return finished_; }
 
 private:
     std::filesystem::path program_;
     BalanceBatch batch_;
     std::filesystem::path folder_;
+    std::vector<RunResult> finished_;
 };
 
 // A run's result from its file in a batch folder; none (logged) when missing or damaged.

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <vector>
 
+#include "app/BatchStatistics.h"
 #include "app/LevelRun.h"
 #include "content/CityLayout.h"
 #include "content/ContentLoader.h"
@@ -55,16 +56,8 @@ public:
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore_).count();
         cpu += CpuSeconds() - cpuBefore_;
-        const engine::FrameProfile& after = runtime_.profile();
-        engine::FrameProfile frame;
-        frame.physicsSteps = after.physicsSteps - before_.physicsSteps;
-        frame.physicsEngine = after.physicsEngine - before_.physicsEngine;
-        frame.poseSync = after.poseSync - before_.poseSync;
-        frame.contacts = after.contacts - before_.contacts;
-        frame.passes = after.passes - before_.passes;
-        frame.hooks = after.hooks - before_.hooks;
-        frame.queries = after.queries - before_.queries;
-        Add(frame);
+        const engine::FrameProfile frame = runtime_.profile() - before_;
+        total += frame;
         frameSeconds.push_back(wall);
         if (csv_.file) {
             *csv_.file << csv_.level << ',' << csv_.seed << ',' << frameSeconds.size() << ',' << wall * 1e3
@@ -80,16 +73,6 @@ public:
     engine::FrameProfile total;
 
 private:
-    void Add(const engine::FrameProfile& frame) {
-        total.physicsSteps += frame.physicsSteps;
-        total.physicsEngine += frame.physicsEngine;
-        total.poseSync += frame.poseSync;
-        total.contacts += frame.contacts;
-        total.passes += frame.passes;
-        total.hooks += frame.hooks;
-        total.queries += frame.queries;
-    }
-
     engine::Runtime& runtime_;
     Csv csv_;
     engine::FrameProfile before_;
@@ -115,13 +98,7 @@ struct LevelFigures {
 
     void AddProfiled(const FrameRecorder& run) {
         for (double seconds : run.frameSeconds) splitWall += seconds;
-        split.physicsSteps += run.total.physicsSteps;
-        split.physicsEngine += run.total.physicsEngine;
-        split.poseSync += run.total.poseSync;
-        split.contacts += run.total.contacts;
-        split.passes += run.total.passes;
-        split.hooks += run.total.hooks;
-        split.queries += run.total.queries;
+        split += run.total;
     }
 
     double wall() const {
@@ -232,10 +209,7 @@ bool RunBench(const SessionOptions& session, const BenchOptions& options, std::o
         Print(out, level, options, figures);
         rates.push_back(figures.gameTime / figures.wall());
     }
-    std::sort(rates.begin(), rates.end());
-    const size_t middle = rates.size() / 2;
-    const double median = rates.size() % 2 ? rates[middle] : (rates[middle - 1] + rates[middle]) / 2;
-    out << std::setprecision(0) << "median level: " << median << "x real time\n";
+    out << std::setprecision(0) << "median level: " << *Quantile(rates, 0.5) << "x real time\n";
     return true;
 }
 

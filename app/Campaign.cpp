@@ -91,9 +91,8 @@ void CampaignRun::CloseAll() {
 }
 
 bool CampaignRun::WaitForMap() {
-    const double deadline = runtime().clock().unscaledTime + kMaxSceneChangeSeconds;
-    while (runtime().scenes().activeSceneName() != "MenuMap" && runtime().clock().unscaledTime < deadline)
-        runtime().Tick();
+    runtime().RunUntil([this] { return runtime().scenes().activeSceneName() == "MenuMap"; },
+                       kMaxSceneChangeSeconds);
     runtime().RunFor(kMapSettleSeconds);
     return runtime().scenes().activeSceneName() == "MenuMap";
 }

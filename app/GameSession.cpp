@@ -41,11 +41,8 @@ constexpr double kMaxLaunchSeconds = 120;  // real time the start-up flow may ta
 
 bool GameSession::Launch() {
     runtime_->scenes().LoadScene(Marnivo::kFirstScene);
-    const double deadline = runtime_->clock().unscaledTime + kMaxLaunchSeconds;
-    while (Marnivo::IsStartUpScene(runtime_->scenes().activeSceneName()) &&
-           runtime_->clock().unscaledTime < deadline) {
-        runtime_->Tick();
-    }
+    runtime_->RunUntil([this] { return !Marnivo::IsStartUpScene(runtime_->scenes().activeSceneName()); },
+                       kMaxLaunchSeconds);
     runtime_->Tick();  // the screen it arrived at starts
     return !Marnivo::IsStartUpScene(runtime_->scenes().activeSceneName());
 }

@@ -6,12 +6,14 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PersistentDataManager.h"
 #include "game/services/AdManager.h"
 #include "game/ui/hud/UITaskStatWidget.h"
+#include "game/ui/windows/UIIngameLose.h"
 #include "game/ui/windows/UIIngameWin.h"
 
 namespace vorgan {
@@ -103,10 +105,8 @@ bool WatchX3(engine::Runtime& runtime, const engine::Ref<Marnivo::UIIngameWin>& 
         out << "x3: no video loaded\n";
         return false;
     }
-    const double deadline = runtime.clock().unscaledTime + kMaxVideoSeconds;
-    while (!closed && window && runtime.clock().unscaledTime < deadline) runtime.Tick();
-    const double readUntil = runtime.clock().unscaledTime + kReadSeconds;
-    while (window && runtime.clock().unscaledTime < readUntil) runtime.Tick();
+    runtime.RunUntil([&] { return closed || !window; }, kMaxVideoSeconds);
+    runtime.RunUntil([&] { return !window; }, kReadSeconds);
     const bool tripled = window && window->totalX2Text && window->totalX2Text->activeSelf();
     out << (tripled ? "x3: video watched, the total is tripled\n" : "x3: the video did not pay\n");
     return tripled;
@@ -131,6 +131,25 @@ std::optional<WayOut> WayOutFromString(std::string_view name) {
         if (name == ToString(wayOut)) return wayOut;
     }
     return std::nullopt;
+}
+
+std::vector<engine::Ref<Marnivo::UIIngameEnd>> EndWindows() {
+    std::vector<engine::Ref<Marnivo::UIIngameEnd>> windows;
+    for (auto* window : engine::FindObjectsOfType<Marnivo::UIIngameWin>(true)) windows.emplace_back(window);
+    for (auto* window : engine::FindObjectsOfType<Marnivo::UIIngameLose>(true)) windows.emplace_back(window);
+    return windows;
+}
+
+engine::Ref<Marnivo::UIIngameEnd> OpenEndWindow(
+    const std::vector<engine::Ref<Marnivo::UIIngameEnd>>& windows) {
+    for (const auto& window : windows) {
+        if (window && window->IsActive()) return window;
+    }
+    return nullptr;
+}
+
+engine::Ref<Marnivo::UIIngameEnd> OpenEndWindow() {
+    return OpenEndWindow(EndWindows());
 }
 
 LevelEndFigures LeaveLevel(engine::Runtime& runtime, const engine::Ref<Marnivo::UIIngameEnd>& window,

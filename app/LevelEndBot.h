@@ -45,6 +45,14 @@ struct LevelEndFigures {
     std::string wayOut;  // the button the bot pressed; empty when it found none
 };
 
+// The level's end windows (won or fallen, and lost); a level finds them once when it comes in.
+std::vector<engine::Ref<Marnivo::UIIngameEnd>> EndWindows();
+// The first of `windows` on screen; null when none is open.
+engine::Ref<Marnivo::UIIngameEnd> OpenEndWindow(
+    const std::vector<engine::Ref<Marnivo::UIIngameEnd>>& windows);
+// The level's end window on screen, looked up in the world; null when none is open.
+engine::Ref<Marnivo::UIIngameEnd> OpenEndWindow();
+
 // At the level's open end window: reads the summary, watches the x3 video when the policy says so,
 // declines a rating prompt and presses the way out. The next scene comes in with the next frames.
 LevelEndFigures LeaveLevel(engine::Runtime& runtime, const engine::Ref<Marnivo::UIIngameEnd>& window,

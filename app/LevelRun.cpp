@@ -8,8 +8,7 @@
 
 #include "app/FrameEndHook.h"
 #include "app/GameSession.h"
-#include "app/PowerBot.h"
-#include "app/TargetSeeker.h"
+#include "app/SeatBots.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/city/BonusSpawner.h"
@@ -20,10 +19,8 @@
 #include "game/core/MonsterSelector.h"
 #include "game/core/PersistentDataManager.h"
 #include "game/core/UITimerController.h"
-#include "game/monster/PlayerAIControl.h"
 #include "game/monster/PlayerColliderScript.h"
-#include "game/ui/windows/UIIngameLose.h"
-#include "game/ui/windows/UIIngameWin.h"
+#include "game/ui/windows/UIIngameEnd.h"
 
 namespace vorgan {
 
@@ -46,26 +43,6 @@ private:
     std::shared_ptr<engine::InputSource> inner_;
     double start_;
 };
-
-// The level's end windows (won or fallen, and lost), found once when the level comes in.
-std::vector<engine::Ref<Marnivo::UIIngameEnd>> EndWindows() {
-    std::vector<engine::Ref<Marnivo::UIIngameEnd>> windows;
-    for (auto* window : engine::FindObjectsOfType<Marnivo::UIIngameWin>(true)) windows.emplace_back(window);
-    for (auto* window : engine::FindObjectsOfType<Marnivo::UIIngameLose>(true)) windows.emplace_back(window);
-    return windows;
-}
-
-engine::Ref<Marnivo::UIIngameEnd> OpenEndWindow(
-    const std::vector<engine::Ref<Marnivo::UIIngameEnd>>& windows) {
-    for (const auto& window : windows) {
-        if (window && window->IsActive()) return window;
-    }
-    return nullptr;
-}
-
-bool AnyOpen(const std::vector<engine::Ref<Marnivo::UIIngameEnd>>& windows) {
-    return static_cast<bool>(OpenEndWindow(windows));
-}
 
 std::string TimerLabel() {
     Marnivo::UITimerController* timer = Marnivo::UITimerController::instance.get();
@@ -214,9 +191,7 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         return options.levelOnScreen ||
                (outcome.scenes.size() > scenesBefore && outcome.scenes.back() == levelScene);
     };
-    const double loadDeadline = runtime.clock().unscaledTime + kMaxLoadSeconds;
-    while (!arrived() && runtime.clock().unscaledTime < loadDeadline) runtime.Tick();
-    if (!arrived()) return outcome;
+    if (!runtime.RunUntil(arrived, kMaxLoadSeconds)) return outcome;
     outcome.started = true;
 
     if (options.input)
@@ -225,11 +200,8 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
     const engine::Ref<Marnivo::PlayerColliderScript> monster =
         player ? player->GetComponent<Marnivo::PlayerColliderScript>() : nullptr;
     // A scripted run presses only what its script says.
-    if (player && options.powers && !options.input) player->AddComponent<PowerBot>();
-    const engine::Ref<RewardBot> rewardBot = player ? player->AddComponent<RewardBot>() : nullptr;
-    if (rewardBot) rewardBot->policy = options.rewards;
-    auto* autopilot = player ? player->GetComponent<Marnivo::PlayerAIControl>() : nullptr;
-    if (autopilot && autopilot->enabled()) player->AddComponent<TargetSeeker>();
+    const engine::Ref<RewardBot> rewardBot =
+        player ? &SeatBots(*player, options.powers && !options.input, options.rewards) : nullptr;
     Marnivo::PersistentDataManager* record = Marnivo::PersistentDataManager::Instance();
     // Charges used, counted as they go: bonuses, boxes, videos and the shop add to the same counts.
     int rageBefore = record ? record->rageCount : 0;
@@ -328,7 +300,7 @@ PlayOutcome PlayLevel(GameSession& session, const PlayOptions& options, std::ost
         if (!freePlay && !tasks.empty() && !outcome.allTasksTime && monster && allTasksMet())
             outcome.allTasksTime = outcome.gameTime;
         // The summary window closes a won level and, with no revive, a fallen monster's run.
-        const bool endWindow = AnyOpen(endWindows);
+        const bool endWindow = static_cast<bool>(OpenEndWindow(endWindows));
         if (monster) fell = monster->hp() <= 0;
         const bool leftLevel = hadMonster && !monster;  // the monster goes with its scene
         outcome.won = endWindow && !fell;

@@ -1,16 +1,16 @@
 #include "app/LevelSequence.h"
 
-#include <charconv>
 #include <ostream>
+
+#include "app/WholeNumber.h"
 
 namespace vorgan {
 
 namespace {
 
 std::optional<int> LevelIndex(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
+    const std::optional<int> value = WholeNumber(text);
+    if (!value || *value < 0) return std::nullopt;
     return value;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/GameSession.h"
 #include "app/LevelRun.h"
+#include "app/WholeNumber.h"
 #include "content/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -52,13 +53,6 @@ bool IsOneOf(const std::string& word, const char* const (&words)[N]) {
     return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
 const char* const kBackButtons[] = {"ButtonClose", "ButtonBack", "CloseButton"};
-
-std::optional<int> WholeNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
 
 // What is wrong with `argument` for `verb`, one of kVerbsWithArgument; nullopt when it fits.
 Failure CheckArgument(const std::string& verb, const std::string& argument) {
@@ -109,7 +103,7 @@ private:
     Failure NeedMap();
     Failure CloseNotices();
     Failure UnlessShortOfCurrency(const std::string& what);
-    Failure LevelNumber(const std::string& argument, int& index);
+    Failure LevelNumber(const std::string& argument);
 
     Failure ChooseLevel(const std::string& argument);
     Failure StartMode(const std::string& mode);
@@ -129,8 +123,7 @@ private:
 };
 
 bool MenuRun::WaitFor(const std::function<bool()>& arrived) {
-    const double deadline = runtime().clock().unscaledTime + kMaxSceneChangeSeconds;
-    while (!arrived() && runtime().clock().unscaledTime < deadline) runtime().Tick();
+    runtime().RunUntil(arrived, kMaxSceneChangeSeconds);
     Settle();
     return arrived();
 }
@@ -173,8 +166,8 @@ Failure MenuRun::UnlessShortOfCurrency(const std::string& what) {
            " rads held): the not-enough-rads window opened";
 }
 
-Failure MenuRun::LevelNumber(const std::string& argument, int& index) {
-    index = *WholeNumber(argument) - 1;
+Failure MenuRun::LevelNumber(const std::string& argument) {
+    const int index = *WholeNumber(argument) - 1;
     const int count = static_cast<int>(session_.content().levels.size());
     if (index >= count)
         return "there is no level " + argument + " (the map has " + std::to_string(count) + ")";
@@ -182,8 +175,7 @@ Failure MenuRun::LevelNumber(const std::string& argument, int& index) {
 }
 
 Failure MenuRun::ChooseLevel(const std::string& argument) {
-    int index = 0;
-    if (Failure failed = LevelNumber(argument, index)) return failed;
+    if (Failure failed = LevelNumber(argument)) return failed;
     if (Failure failed = Press("Map/Level" + argument + "/ButtonPlay")) return failed;
     if (!engine::FindObjectOfType<Marnivo::UIWindowPlay>()) return "level " + argument + " did not open";
     return std::nullopt;
@@ -214,8 +206,7 @@ Failure MenuRun::Play() {
 }
 
 Failure MenuRun::BuyLevel(const std::string& argument) {
-    int index = 0;
-    if (Failure failed = LevelNumber(argument, index)) return failed;
+    if (Failure failed = LevelNumber(argument)) return failed;
     if (Failure failed = Press("Map/Level" + argument + "/Lock")) return failed;
     if (Failure failed = Press("WindowLocked/ButtonUnlock")) return failed;
     return UnlessShortOfCurrency("level " + argument);

@@ -12,6 +12,7 @@
 #include "app/BalanceCommand.h"
 #include "app/BenchCommand.h"
 #include "app/Campaign.h"
+#include "app/ExitCode.h"
 #include "app/GameSession.h"
 #include "app/LevelRun.h"
 #include "app/LevelSequence.h"
@@ -32,12 +33,6 @@
 namespace vorgan {
 
 namespace {
-
-// The process's exit codes.
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitNotSaved = 3;  // played to the end, but a save of the run failed
 
 // A run that went well still fails when its progress did not reach the disk.
 int ExitCodeAfterRun() {
@@ -375,11 +370,7 @@ int RunProgram(int argc, char** argv, WindowFrontEnd frontEnd) {
         bench->add_option("--level", benchOptions.levels.first, "Level index (default 1)");
     std::string benchLevels;
     bench->add_option("--levels", benchLevels, "Levels FIRST-LAST, each measured on its own")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                return ParseLevelRange(text) ? std::string() : "expected FIRST-LAST, not '" + text + "'";
-            },
-            "FIRST-LAST"))
+        ->check(LevelRangeText())
         ->excludes(benchLevel);
     std::string benchMode = "normal";
     bench->add_option("--mode", benchMode, "Difficulty mode")

@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kStateFile = "state.json";
 constexpr const char* kSettingsFile = "settings.json";
-// Where the game's advertising manager finds its key: the variable first, then the setting.
 
 std::string KeyShape(std::string key) {
     for (char& c : key) c = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') ? '0' : 'x';

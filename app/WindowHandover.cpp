@@ -9,15 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "app/ChildProcess.h"
+#include "app/ExitCode.h"
+
 namespace vorgan {
 
 int HandOverToWindowProgram(int argc, char** argv) {
     // Found beside this program's own file, never through PATH or the caller's argv[0].
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        std::cerr << "The window program cannot be found: " << error.message() << "\n";
-        return 1;
+    const std::filesystem::path self = ThisProgram();
+    if (self.empty()) {
+        std::cerr << "The window program cannot be found: this program's own file cannot be read\n";
+        return kExitFailed;
     }
     const std::string program = (self.parent_path() / "vorgan-window").string();
     std::vector<char*> arguments(argv, argv + argc);
@@ -25,7 +27,7 @@ int HandOverToWindowProgram(int argc, char** argv) {
     std::cout.flush();
     ::execv(program.c_str(), arguments.data());
     std::cerr << "The window program cannot be started: " << program << ": " << std::strerror(errno) << "\n";
-    return 1;
+    return kExitFailed;
 }
 
 }  // namespace vorgan

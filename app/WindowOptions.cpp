@@ -1,17 +1,14 @@
 #include "app/WindowOptions.h"
 
-#include <charconv>
+#include "app/WholeNumber.h"
 
 namespace vorgan {
 
 namespace {
 
 std::optional<int> SideOf(std::string_view digits, int smallest, int largest) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || digits.front() < '0' || digits.front() > '9' || error != std::errc() ||
-        end != digits.data() + digits.size() || value < smallest || value > largest)
-        return std::nullopt;
+    const std::optional<int> value = WholeNumber(digits);
+    if (!value || *value < smallest || *value > largest) return std::nullopt;
     return value;
 }
 

@@ -18,9 +18,6 @@ namespace vorgan {
 // How long a level's end window stays on screen under the bot, to be read.
 constexpr double kEndWindowReadingSeconds = 3;
 
-// The level's end window (won or lost) on screen; null when none is open.
-Marnivo::UIIngameEnd* OpenEndWindow();
-
 // The bot in the player's seat while someone watches: the same bot pieces a headless run wires,
 // given to each monster that comes in, and the level's end window left once it has been on screen
 // long enough to be read.

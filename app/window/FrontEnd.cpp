@@ -5,6 +5,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include "app/LevelEndBot.h"
 #include "app/window/Desktop.h"
 #include "app/window/KeyboardInput.h"
 #include "app/window/PngFile.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIDriver.h"
 #include "game/core/PersistentDataManager.h"
+#include "game/ui/windows/UIIngameEnd.h"
 
 namespace vorgan {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Campaign.h"
+#include "app/ExitCode.h"
 #include "app/window/Desktop.h"
 #include "app/window/FrontEnd.h"
 #include "engine/core/Runtime.h"
@@ -19,9 +20,6 @@ namespace {
 
 constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.1f;  // a stall (dragging the window) is not played as a leap
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitNotSaved = 3;
 
 engine::Subscription PrintScenes(engine::Runtime& runtime) {
     return runtime.scenes().sceneLoaded.Add(
@@ -90,7 +88,7 @@ int RunGameWindow(const SessionOptions& sessionOptions, const WindowOptions& opt
     if (!desktop) return kExitFailed;
 
     FrontEnd frontEnd(*desktop, options);
-    int result = 0;
+    int result = kExitOk;
     try {
         if (options.campaign()) {
             result = WatchCampaign(session, options, frontEnd);
@@ -106,9 +104,9 @@ int RunGameWindow(const SessionOptions& sessionOptions, const WindowOptions& opt
     } catch (const WindowDone&) {
         // Closed, quit or pictured: the record holds what the game last saved.
         if (options.campaign() && options.screenshot.empty()) std::cout << "The campaign stops here\n";
-        result = frontEnd.pictureFailed() ? kExitFailed : 0;
+        result = frontEnd.pictureFailed() ? kExitFailed : kExitOk;
     }
-    if (result == 0 && frontEnd.saveFailed()) {
+    if (result == kExitOk && frontEnd.saveFailed()) {
         std::cerr << "The progress of this run could not be saved\n";
         return kExitNotSaved;
     }

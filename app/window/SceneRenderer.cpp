@@ -121,6 +121,13 @@ SceneRenderer::SceneRenderer() {
     glLinkProgram(program_);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
+    uniforms_.viewProjection = glGetUniformLocation(program_, "viewProjection");
+    uniforms_.eye = glGetUniformLocation(program_, "eye");
+    uniforms_.towardsSun = glGetUniformLocation(program_, "towardsSun");
+    uniforms_.sunColor = glGetUniformLocation(program_, "sunColor");
+    uniforms_.ambient = glGetUniformLocation(program_, "ambient");
+    uniforms_.fogColor = glGetUniformLocation(program_, "fogColor");
+    uniforms_.fogDensity = glGetUniformLocation(program_, "fogDensity");
 
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -179,27 +186,25 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
     const glm::mat4 viewProjection = projection * glm::inverse(frame.cameraWorld);
 
     glUseProgram(program_);
-    glUniformMatrix4fv(glGetUniformLocation(program_, "viewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform3fv(glGetUniformLocation(program_, "eye"), 1, glm::value_ptr(glm::vec3(frame.cameraWorld[3])));
-    glUniform3fv(glGetUniformLocation(program_, "towardsSun"), 1,
-                 glm::value_ptr(TowardsSun(frame.lightDirection)));
-    glUniform3fv(glGetUniformLocation(program_, "sunColor"), 1, glm::value_ptr(Rgb(frame.lightColor)));
-    glUniform3fv(glGetUniformLocation(program_, "ambient"), 1, glm::value_ptr(Rgb(frame.ambient)));
-    glUniform3fv(glGetUniformLocation(program_, "fogColor"), 1, glm::value_ptr(Rgb(frame.fogColor)));
-    glUniform1f(glGetUniformLocation(program_, "fogDensity"), frame.fog ? kFogDensity : 0.0f);
+    glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(uniforms_.eye, 1, glm::value_ptr(glm::vec3(frame.cameraWorld[3])));
+    glUniform3fv(uniforms_.towardsSun, 1, glm::value_ptr(TowardsSun(frame.lightDirection)));
+    glUniform3fv(uniforms_.sunColor, 1, glm::value_ptr(Rgb(frame.lightColor)));
+    glUniform3fv(uniforms_.ambient, 1, glm::value_ptr(Rgb(frame.ambient)));
+    glUniform3fv(uniforms_.fogColor, 1, glm::value_ptr(Rgb(frame.fogColor)));
+    glUniform1f(uniforms_.fogDensity, frame.fog ? kFogDensity : 0.0f);
 
     // Nearest first, so the software renderer's depth test skips most of what lies behind.
     const glm::vec3 eye(frame.cameraWorld[3]);
-    std::vector<SceneBox> boxes = frame.boxes;
-    std::sort(boxes.begin(), boxes.end(), [&eye](const SceneBox& a, const SceneBox& b) {
+    sorted_.assign(frame.boxes.begin(), frame.boxes.end());
+    std::sort(sorted_.begin(), sorted_.end(), [&eye](const SceneBox& a, const SceneBox& b) {
         return glm::length(glm::vec3(a.model[3]) - eye) < glm::length(glm::vec3(b.model[3]) - eye);
     });
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(boxes.size() * sizeof(SceneBox)), boxes.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted_.size() * sizeof(SceneBox)), sorted_.data(),
                  GL_STREAM_DRAW);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 36, static_cast<GLsizei>(boxes.size()));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 36, static_cast<GLsizei>(sorted_.size()));
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

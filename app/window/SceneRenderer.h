@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "app/window/SceneFrame.h"
 
@@ -22,6 +23,18 @@ private:
     uint32_t vertexArray_ = 0;
     uint32_t cubeBuffer_ = 0;
     uint32_t instanceBuffer_ = 0;
+    // Where the program's uniforms sit, looked up once it is linked.
+    struct Uniforms {
+        int32_t viewProjection = -1;
+        int32_t eye = -1;
+        int32_t towardsSun = -1;
+        int32_t sunColor = -1;
+        int32_t ambient = -1;
+        int32_t fogColor = -1;
+        int32_t fogDensity = -1;
+    };
+    Uniforms uniforms_;
+    std::vector<SceneBox> sorted_;  // the frame's boxes, nearest first; kept to reuse its memory
 };
 
 }  // namespace vorgan

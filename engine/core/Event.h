@@ -80,6 +80,7 @@ public:
     void Clear() { handlers_->entries.clear(); }
 
     void Invoke(Args... args) {
+        if (handlers_->entries.empty()) return;                // most events of a frame have no listener
         const std::shared_ptr<Handlers> handlers = handlers_;  // a handler may end the event's owner
         const std::vector<Entry> snapshot = handlers->entries;
         for (const Entry& entry : snapshot) {

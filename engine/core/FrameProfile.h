@@ -16,7 +16,32 @@ struct FrameProfile {
     double passes = 0;         // the frame passes, the game's hooks included
     double hooks = 0;          // inside the game's Start, FixedUpdate, Update and LateUpdate
     double queries = 0;        // in physics queries, which the hooks make
+
+    // The figures only: `enabled` is a switch, not a figure, and stays as it was.
+    FrameProfile& operator+=(const FrameProfile& other) {
+        physicsSteps += other.physicsSteps;
+        physicsEngine += other.physicsEngine;
+        poseSync += other.poseSync;
+        contacts += other.contacts;
+        passes += other.passes;
+        hooks += other.hooks;
+        queries += other.queries;
+        return *this;
+    }
 };
+
+// The figures gathered between `before` and `after` (its `enabled` is off).
+inline FrameProfile operator-(const FrameProfile& after, const FrameProfile& before) {
+    FrameProfile between;
+    between.physicsSteps = after.physicsSteps - before.physicsSteps;
+    between.physicsEngine = after.physicsEngine - before.physicsEngine;
+    between.poseSync = after.poseSync - before.poseSync;
+    between.contacts = after.contacts - before.contacts;
+    between.passes = after.passes - before.passes;
+    between.hooks = after.hooks - before.hooks;
+    between.queries = after.queries - before.queries;
+    return between;
+}
 
 // Adds the time from its creation to its end to one figure of a profile that is enabled.
 class ProfileScope {

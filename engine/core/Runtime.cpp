@@ -95,12 +95,18 @@ void Runtime::Tick(float frameDelta) {
     world_.FlushDestroyed();
     scenes_.UpdateLoads();
     scenes_.ApplyPendingLoad();
-    if (frameEnded.HasListeners()) frameEnded.Invoke();
+    frameEnded.Invoke();
 }
 
 void Runtime::RunFor(double seconds, float frameDelta) {
     const double end = clock_.unscaledTime + seconds - 1e-9;
     while (clock_.unscaledTime < end) Tick(frameDelta);
+}
+
+bool Runtime::RunUntil(const std::function<bool()>& done, double maxRealSeconds) {
+    const double deadline = clock_.unscaledTime + maxRealSeconds;
+    while (!done() && clock_.unscaledTime < deadline) Tick();
+    return done();
 }
 
 }  // namespace engine

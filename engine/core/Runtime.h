@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,6 +57,9 @@ public:
     void Tick(float frameDelta = 1.0f / 60.0f);
     // Ticks until `seconds` of real time have passed.
     void RunFor(double seconds, float frameDelta = 1.0f / 60.0f);
+    // Ticks until `done` holds (asked before every frame) or `maxRealSeconds` of real time have
+    // passed; returns done().
+    bool RunUntil(const std::function<bool()>& done, double maxRealSeconds);
     // Raised as the last step of every frame, after its scene switch: one place to see each frame
     // whichever loop is ticking (a window draws it there).
     Event<> frameEnded;

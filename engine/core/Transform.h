@@ -49,9 +49,8 @@ public:
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
 
     void Translate(const Vector3& worldOffset) { SetPosition(position() + worldOffset); }
-    void Rotate(const Vector3& localEulerDegrees) {
-        SetLocalRotation(localRotation_ * EulerRotation(localEulerDegrees));
-    }
+    void Rotate(const Vector3& localEulerDegrees) { Rotate(EulerRotation(localEulerDegrees)); }
+    void Rotate(const Quaternion& localTurn) { SetLocalRotation(localRotation_ * localTurn); }
     void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vectors::up);
 
     Transform* parent() const;

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/CoroutineScheduler.h"
 #include "engine/core/Debug.h"
@@ -251,10 +252,14 @@ bool World::LiveBefore(const Live& live, uint64_t creationOrder) {
     return live.creationOrder < creationOrder;
 }
 
+std::array<std::pair<uint8_t, std::vector<World::Live>*>, 3> World::LiveLists() {
+    return {{{GameObject::kFixedUpdate, &liveFixedUpdate_},
+             {GameObject::kUpdate, &liveUpdate_},
+             {GameObject::kLateUpdate, &liveLateUpdate_}}};
+}
+
 void World::AddLive(Behaviour& behaviour) {
-    for (auto [hook, live] : {std::pair{GameObject::kFixedUpdate, &liveFixedUpdate_},
-                              std::pair{GameObject::kUpdate, &liveUpdate_},
-                              std::pair{GameObject::kLateUpdate, &liveLateUpdate_}}) {
+    for (auto [hook, live] : LiveLists()) {
         if (!(behaviour.frameHooks_ & hook)) continue;
         const auto at = std::lower_bound(live->begin(), live->end(), behaviour.creationOrder_, LiveBefore);
         live->insert(at, {behaviour.creationOrder_, behaviour.id()});
@@ -262,7 +267,8 @@ void World::AddLive(Behaviour& behaviour) {
 }
 
 void World::RemoveLive(Behaviour& behaviour) {
-    for (std::vector<Live>* live : {&liveFixedUpdate_, &liveUpdate_, &liveLateUpdate_}) {
+    for (auto [hook, live] : LiveLists()) {
+        if (!(behaviour.frameHooks_ & hook)) continue;
         const auto at = std::lower_bound(live->begin(), live->end(), behaviour.creationOrder_, LiveBefore);
         if (at != live->end() && at->creationOrder == behaviour.creationOrder_) live->erase(at);
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -87,6 +89,8 @@ private:
     void DestroyComponentNow(Component& component);
     void RetireBehaviour(Behaviour& behaviour);
     void EraseObject(GameObject& object);
+    // The frame passes' lists, each with the hook that puts a behaviour on it.
+    std::array<std::pair<uint8_t, std::vector<Live>*>, 3> LiveLists();
     void AddLive(Behaviour& behaviour);
     void RemoveLive(Behaviour& behaviour);
 

@@ -5,16 +5,20 @@
 
 namespace engine {
 
-bool HandleBefore(ObjectId a, ObjectId b) {
-    return std::tie(a.index, a.generation) < std::tie(b.index, b.generation);
-}
-
 namespace {
 
 // A handle as one number in handle order, so that the pairs of a busy step sort on plain integers.
 uint64_t Key(ObjectId id) {
     return uint64_t{id.index} << 32 | id.generation;
 }
+
+}  // namespace
+
+bool HandleBefore(ObjectId a, ObjectId b) {
+    return Key(a) < Key(b);
+}
+
+namespace {
 
 // A function object rather than a function, so that the algorithms inline it.
 struct PairBefore {

@@ -88,19 +88,6 @@ Filter FilterOf(const PhysicsVolume& volume) {
         btBroadphaseProxy::AllFilter};
 }
 
-struct WorldPose {
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale;
-};
-
-// All three in one go; most volumes sit on root objects, where they are the local values.
-WorldPose PoseOf(const Transform& transform) {
-    if (!transform.parent())
-        return {transform.localPosition(), transform.localRotation(), transform.localScale()};
-    return {transform.position(), transform.rotation(), transform.lossyScale()};
-}
-
 btTransform Pose(const Vector3& position, const Quaternion& rotation, const Vector3& offset) {
     return btTransform(ToBullet(rotation), ToBullet(position + rotation * offset));
 }
@@ -558,9 +545,8 @@ void PhysicsWorld::ApplySettings(PhysicsBody& body) {
 }
 
 void PhysicsWorld::PlaceFresh(PhysicsBody& body) {
-    const WorldPose pose = PoseOf(*body.transform);
-    body.position = pose.position;
-    body.rotation = pose.rotation;
+    body.position = body.transform->position();
+    body.rotation = body.transform->rotation();
     body.placed = true;
     if (!Finite(body.position) || !Finite(body.rotation)) {
         Debug::LogError("Rigidbody on '" + body.rigidbody->name() +
@@ -577,9 +563,8 @@ void PhysicsWorld::PlaceFresh(PhysicsBody& body) {
 // A Transform that code moved since the last step takes its body along, from where physics left it.
 void PhysicsWorld::FollowTransform(PhysicsBody& body) {
     if (!body.installed) return;
-    const WorldPose pose = PoseOf(*body.transform);
-    const Vector3 position = pose.position;
-    const Quaternion rotation = pose.rotation;
+    const Vector3 position = body.transform->position();
+    const Quaternion rotation = body.transform->rotation();
     if (position == body.position && rotation == body.rotation) return;
     body.position = position;
     body.rotation = rotation;
@@ -605,14 +590,13 @@ void PhysicsWorld::FollowTransform(PhysicsBody& body) {
 // Static and following volumes go where their Transform is; a changed scale rebuilds the shape.
 void PhysicsWorld::FollowTransform(PhysicsVolume& volume) {
     if (volume.role == Role::None) return;
-    const WorldPose pose = PoseOf(*volume.transform);
-    if (pose.scale != volume.scale) {
+    if (volume.transform->lossyScale() != volume.scale) {
         RebuildShape(volume);
         return;
     }
     if (volume.role == Role::Solid) return;
-    const Vector3 position = pose.position;
-    const Quaternion rotation = pose.rotation;
+    const Vector3 position = volume.transform->position();
+    const Quaternion rotation = volume.transform->rotation();
     if (volume.placed && position == volume.position && rotation == volume.rotation) return;
     volume.placed = true;
     volume.position = position;

@@ -152,6 +152,11 @@ std::string UIDriver::LabelOf(const Selectable& control) {
 }
 
 std::optional<std::string> UIDriver::WhyNotPressable(const Selectable& control) {
+    return WhyNotPressable(control, DrawingOrder());
+}
+
+std::optional<std::string> UIDriver::WhyNotPressable(const Selectable& control,
+                                                     const std::vector<GameObject*>& order) {
     const GameObject& object = *control.gameObject();
     if (!Tappable(control)) return "it is not a button or a toggle";
     if (!object.activeInHierarchy()) return "hidden (" + SwitchedOffAbove(object) + " is switched off)";
@@ -174,7 +179,6 @@ std::optional<std::string> UIDriver::WhyNotPressable(const Selectable& control) 
         uncovered.push_back(onScreen);
     if (uncovered.empty()) return std::string("not on the screen");
 
-    const std::vector<GameObject*> order = DrawingOrder();
     auto later = std::find(order.begin(), order.end(), &object);
     if (later != order.end()) ++later;
     for (; later != order.end(); ++later) {
@@ -213,7 +217,7 @@ Selectable* UIDriver::At(Vector2 point) {
             const GameObject* receiver = TapReceiver(**it);
             if (!receiver) return nullptr;
             for (Selectable* control : receiver->GetComponents<Selectable>()) {
-                if (!WhyNotPressable(*control)) return control;
+                if (!WhyNotPressable(*control, order)) return control;
             }
             return nullptr;
         }
@@ -228,9 +232,10 @@ bool UIDriver::PressAt(Vector2 point) {
 
 std::vector<UIDriver::Control> UIDriver::Pressable() {
     std::vector<Control> found;
-    for (GameObject* object : DrawingOrder()) {
+    const std::vector<GameObject*> order = DrawingOrder();
+    for (GameObject* object : order) {
         for (Selectable* control : object->GetComponents<Selectable>()) {
-            if (!WhyNotPressable(*control))
+            if (!WhyNotPressable(*control, order))
                 found.push_back(Control{control, PathOf(*object), LabelOf(*control)});
         }
     }

@@ -46,6 +46,11 @@ public:
 
     static std::string PathOf(const GameObject& object);
     static std::string LabelOf(const Selectable& control);
+
+private:
+    // With the drawing order already at hand: a listing asks for every control at once.
+    static std::optional<std::string> WhyNotPressable(const Selectable& control,
+                                                      const std::vector<GameObject*>& order);
 };
 
 }  // namespace engine
