@@ -16,8 +16,7 @@ void AnimationScript::Update() {
     if (!isAnimated) return;
     const float frame = engine::Time::deltaTime();
     engine::Transform* self = transform();
-    if (isRotating)
-        self->SetLocalRotation(self->localRotation() * TurnBy(rotationAngle * rotationSpeed * frame));
+    if (isRotating) self->Rotate(TurnBy(rotationAngle * rotationSpeed * frame));
     if (isFloating && frame > 0) {
         floatTimer += frame;
         self->Translate(self->up() * floatSpeed);

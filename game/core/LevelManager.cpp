@@ -119,7 +119,7 @@ void LevelManager::OnCrashed(LevelTaskType type) {
     // Without a countdown in the scene there is no time limit to stop the count.
     if (UITimerController::instance && UITimerController::instance->timerTime <= 0) return;
     stats[index] += 1;
-    if (onLevelStatsChanged.HasListeners()) onLevelStatsChanged.Invoke(stats, type);
+    onLevelStatsChanged.Invoke(stats, type);
 }
 
 bool LevelManager::IsLevelTasksDone() const {

@@ -31,7 +31,11 @@ bool StarFlag(const std::vector<bool>& stars, size_t slot) {
     return slot < stars.size() && stars[slot];
 }
 
-std::vector<bool>* StarsOf(PersistentLevelData& level, LevelModeEnum mode) {
+namespace {
+
+// One switch for both forms: LevelData is PersistentLevelData, const or not.
+template <class LevelData>
+auto ModeStarsIn(LevelData& level, LevelModeEnum mode) -> decltype(&level.starsEarned) {
     switch (mode) {
         case LevelModeEnum::normal:
             return &level.starsEarned;
@@ -45,7 +49,8 @@ std::vector<bool>* StarsOf(PersistentLevelData& level, LevelModeEnum mode) {
     return nullptr;
 }
 
-bool* EnemyStarOf(PersistentLevelData& level, LevelModeEnum mode) {
+template <class LevelData>
+auto ModeEnemyStarIn(LevelData& level, LevelModeEnum mode) -> decltype(&level.enemyStarEarned) {
     switch (mode) {
         case LevelModeEnum::normal:
             return &level.enemyStarEarned;
@@ -57,6 +62,24 @@ bool* EnemyStarOf(PersistentLevelData& level, LevelModeEnum mode) {
             break;
     }
     return nullptr;
+}
+
+}  // namespace
+
+std::vector<bool>* StarsOf(PersistentLevelData& level, LevelModeEnum mode) {
+    return ModeStarsIn(level, mode);
+}
+
+const std::vector<bool>* StarsOf(const PersistentLevelData& level, LevelModeEnum mode) {
+    return ModeStarsIn(level, mode);
+}
+
+bool* EnemyStarOf(PersistentLevelData& level, LevelModeEnum mode) {
+    return ModeEnemyStarIn(level, mode);
+}
+
+const bool* EnemyStarOf(const PersistentLevelData& level, LevelModeEnum mode) {
+    return ModeEnemyStarIn(level, mode);
 }
 
 }  // namespace Marnivo

@@ -37,7 +37,9 @@ bool StarFlag(const std::vector<bool>& stars, size_t slot);
 
 // The task stars and the enemies star of a timed mode; null in free play, which earns none.
 std::vector<bool>* StarsOf(PersistentLevelData& level, LevelModeEnum mode);
+const std::vector<bool>* StarsOf(const PersistentLevelData& level, LevelModeEnum mode);
 bool* EnemyStarOf(PersistentLevelData& level, LevelModeEnum mode);
+const bool* EnemyStarOf(const PersistentLevelData& level, LevelModeEnum mode);
 
 struct PersistentMonsterData {
     bool unlocked = false;

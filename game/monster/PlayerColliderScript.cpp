@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/city/BuildingController.h"
 #include "game/city/UtilityController.h"
+#include "game/core/MonsterSelector.h"
 #include "game/core/PersistentDataManager.h"
 #include "game/core/UpgradesManager.h"
 #include "game/monster/FireBreath.h"
@@ -34,6 +35,14 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool interactabl
     if (button) button->interactable = interactable;
 }
 }  // namespace
+
+PlayerColliderScript* ActiveMonster(engine::Ref<PlayerColliderScript>& known) {
+    if (!known) {
+        engine::GameObject* player = MonsterSelector::Player();
+        known = player ? player->GetComponent<PlayerColliderScript>() : nullptr;
+    }
+    return known.get();
+}
 
 std::string ChargeLabel(int32_t charges) {
     return charges > 0 ? std::to_string(charges) : "+";

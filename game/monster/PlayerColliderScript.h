@@ -87,6 +87,10 @@ private:
     engine::Subscription videoFinished;
 };
 
+// The active monster's state, looked up through the monster selector while `known` is empty and kept
+// there; null while there is no active monster.
+PlayerColliderScript* ActiveMonster(engine::Ref<PlayerColliderScript>& known);
+
 // The label of a power button's charges: "+" (buy or watch for one) when there are none.
 std::string ChargeLabel(int32_t charges);
 

@@ -26,18 +26,8 @@ int32_t Target(const LevelTask& task) {
 bool StarEarnedBefore(int32_t level, size_t task) {
     const PersistentDataManager* record = PersistentDataManager::Instance();
     if (!record || level < 0 || level >= static_cast<int32_t>(record->levelData.size())) return false;
-    const PersistentLevelData& saved = record->levelData[level];
-    switch (LevelDataClass::levelMode) {
-        case LevelModeEnum::normal:
-            return StarFlag(saved.starsEarned, task);
-        case LevelModeEnum::hard1:
-            return StarFlag(saved.starsEarnedHM1, task);
-        case LevelModeEnum::hard2:
-            return StarFlag(saved.starsEarnedHM2, task);
-        case LevelModeEnum::free:
-            return false;
-    }
-    return false;
+    const std::vector<bool>* stars = StarsOf(record->levelData[level], LevelDataClass::levelMode);
+    return stars && StarFlag(*stars, task);
 }
 
 void PlayNewLine(engine::Text& line) {

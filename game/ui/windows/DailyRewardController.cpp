@@ -39,10 +39,6 @@ void DailyRewardController::CheckRewards() {
     if (!record) return;
     // An empty or unreadable time counts as never claimed.
     lastRewardClaimedTime = engine::ParseRoundTrip(record->dailyReward.lastRewardClaimedTime);
-    if (!lastRewardClaimedTime) {
-        DailyRewardConfirmed();
-        return;
-    }
     UpdateTime();
 }
 

@@ -1,6 +1,10 @@
 #include "game/ui/windows/LevelStars.h"
 
+#include <string>
+
+#include "engine/core/Debug.h"
 #include "game/core/LevelManager.h"
+#include "game/core/PersistentDataManager.h"
 
 namespace Marnivo {
 
@@ -16,25 +20,39 @@ void ShowRow(const StarRow& row, const std::vector<bool>& stars, bool enemyStar)
     }
 }
 
+void WarnNoLevelData(int index) {
+    engine::Debug::LogWarning("No level data found for " + std::to_string(index));
+}
+
 }  // namespace
 
-int32_t ModeStars(const PersistentLevelData& level, LevelModeEnum mode) {
-    auto count = [](const std::vector<bool>& stars, bool enemyStar) {
-        int32_t total = enemyStar ? 1 : 0;
-        for (size_t j = 0; j < kShownTasks; ++j) total += StarFlag(stars, j) ? 1 : 0;
-        return total;
-    };
-    switch (mode) {
-        case LevelModeEnum::normal:
-            return count(level.starsEarned, level.enemyStarEarned);
-        case LevelModeEnum::hard1:
-            return count(level.starsEarnedHM1, level.enemyStarEarnedHM1);
-        case LevelModeEnum::hard2:
-            return count(level.starsEarnedHM2, level.enemyStarEarnedHM2);
-        case LevelModeEnum::free:
-            break;
+const Level* CatalogueLevel(int index) {
+    const LevelManager* levels = LevelManager::Instance();
+    if (!levels || index < 0 || index >= static_cast<int>(levels->levels.size())) {
+        WarnNoLevelData(index);
+        return nullptr;
     }
-    return 0;
+    return &levels->levels[index];
+}
+
+PersistentLevelData* StoredLevel(int index) {
+    PersistentDataManager* record = PersistentDataManager::Instance();
+    const LevelManager* levels = LevelManager::Instance();
+    if (!record || !levels || index < 0 || index >= static_cast<int>(record->levelData.size()) ||
+        index >= static_cast<int>(levels->levels.size())) {
+        WarnNoLevelData(index);
+        return nullptr;
+    }
+    return &record->levelData[index];
+}
+
+int32_t ModeStars(const PersistentLevelData& level, LevelModeEnum mode) {
+    const std::vector<bool>* stars = StarsOf(level, mode);
+    const bool* enemyStar = EnemyStarOf(level, mode);
+    if (!stars || !enemyStar) return 0;
+    int32_t total = *enemyStar ? 1 : 0;
+    for (size_t j = 0; j < kShownTasks; ++j) total += StarFlag(*stars, j) ? 1 : 0;
+    return total;
 }
 
 bool ModeBelowComplete(const PersistentLevelData& level, LevelModeEnum hardMode) {
@@ -54,6 +72,10 @@ bool HardModeStarsReached(LevelModeEnum hardMode, int32_t totalStars) {
     if (!levels || (hardMode != LevelModeEnum::hard1 && hardMode != LevelModeEnum::hard2)) return false;
     const size_t gate = hardMode == LevelModeEnum::hard1 ? 2 : 3;
     return gate < levels->levels.size() && totalStars >= levels->levels[gate].unlockStarsCost;
+}
+
+bool HardModeOpen(const PersistentLevelData& level, LevelModeEnum hardMode, int32_t totalStars) {
+    return ModeBelowComplete(level, hardMode) && HardModeStarsReached(hardMode, totalStars);
 }
 
 void ShowStarRows(const PersistentLevelData& level, const StarRow& normal, const StarRow& hard1,

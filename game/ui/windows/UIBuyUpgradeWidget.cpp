@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/CustomEvent.h"
 #include "game/core/PersistentDataManager.h"
-#include "game/core/Purchase.h"
 #include "game/core/UpgradesManager.h"
+#include "game/ui/windows/CoinPurchase.h"
 #include "game/ui/windows/UIMapScreen.h"
 #include "game/ui/windows/UIUpgradeScreen.h"
 #include "game/ui/windows/UIWindowNoCoins.h"
@@ -34,15 +34,19 @@ std::optional<int32_t> UIBuyUpgradeWidget::NextPrice() const {
     return prices[level];
 }
 
+// The notice is read over the map, as after a rage purchase, which closes the shop first.
+CoinPurchase UIBuyUpgradeWidget::Purchase() const {
+    if (!uiMapScreen) return CoinPurchase(nullptr, nullptr);
+    return CoinPurchase(uiMapScreen->windowNoCoins.get(), uiMapScreen->windowInfo.get(),
+                        uiMapScreen->windowUpgrade.get());
+}
+
 void UIBuyUpgradeWidget::OnBuyPressed() {
     const PersistentDataManager* record = PersistentDataManager::Instance();
     if (!record) return;
     // The price of the level this press buys, not the one shown by a refresh that may be stale.
     const std::optional<int32_t> price = NextPrice();
-    if (price && record->coinCount < *price) {
-        if (uiMapScreen && uiMapScreen->windowNoCoins) uiMapScreen->windowNoCoins->Init();
-        return;
-    }
+    if (price && !Purchase().Affordable(*record, *price)) return;
     ApplyUpgrade();
 }
 
@@ -51,17 +55,11 @@ void UIBuyUpgradeWidget::ApplyUpgrade() {
     if (!record) return;
     if (const std::optional<int32_t> price = NextPrice()) {
         const Row row = row_;
-        const bool saved = SavePurchase(*record, *price, [row](SaveRecord& r) {
+        const bool saved = Purchase().Save(*record, *price, [row](SaveRecord& r) {
             AddToCount(r.vorganStats.*row.level, 1);
             if (row.alsoRaised) AddToCount(r.vorganStats.*row.alsoRaised, 1);
         });
-        if (saved) {
-            engine::CustomEvent(row_.analyticsEvent);
-        } else if (uiMapScreen) {
-            // The notice is read over the map, as after a rage purchase, which closes the shop first.
-            if (uiMapScreen->windowUpgrade) uiMapScreen->windowUpgrade->Hide();
-            if (uiMapScreen->windowInfo) uiMapScreen->windowInfo->ShowInfo("The purchase could not be saved");
-        }
+        if (saved) engine::CustomEvent(row_.analyticsEvent);
     } else {
         record->Save();
     }

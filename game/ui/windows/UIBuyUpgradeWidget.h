@@ -12,6 +12,7 @@
 
 namespace Marnivo {
 
+class CoinPurchase;
 class UIMapScreen;
 struct HelperUpgradeStruct;
 struct PersistentVorganStats;
@@ -61,6 +62,7 @@ protected:
 private:
     // The next level's price; none when the highest level is reached (or the records are missing).
     std::optional<int32_t> NextPrice() const;
+    CoinPurchase Purchase() const;
     void ShowValues(const HelperUpgradeStruct& table, int32_t shownLevel, int32_t levels);
 
     Row row_;

@@ -4,7 +4,6 @@
 #include "engine/core/Random.h"
 #include "engine/platform/CustomEvent.h"
 #include "engine/ui/Button.h"
-#include "game/core/MonsterSelector.h"
 #include "game/core/PersistentDataManager.h"
 #include "game/monster/PlayerColliderScript.h"
 #include "game/services/AdManager.h"
@@ -39,11 +38,7 @@ int32_t* CountFor(SaveRecord& record, BonusType type) {
 }  // namespace
 
 PlayerColliderScript* UIIngameOpenLootbox::Monster() {
-    if (!m_PlayerColliderScript) {
-        engine::GameObject* player = MonsterSelector::Player();
-        m_PlayerColliderScript = player ? player->GetComponent<PlayerColliderScript>() : nullptr;
-    }
-    return m_PlayerColliderScript.get();
+    return ActiveMonster(m_PlayerColliderScript);
 }
 
 void UIIngameOpenLootbox::OnEnable() {

@@ -3,16 +3,13 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
-#include "game/core/MonsterSelector.h"
 #include "game/core/PersistentDataManager.h"
 #include "game/monster/PlayerColliderScript.h"
 
 namespace Marnivo {
 
 void UIIngameShop::Start() {
-    if (engine::GameObject* player = MonsterSelector::Player())
-        m_ColliderScript = player->GetComponent<PlayerColliderScript>();
+    ActiveMonster(m_ColliderScript);
     if (tabSelector) tabSelector->ChangeTab(0);
     UpdateUI();
 }

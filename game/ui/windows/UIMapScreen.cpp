@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
@@ -67,12 +66,9 @@ void UIMapScreen::UpdateLevelButtons() {
     const std::vector<Level>& levels = levelManager->levels;
     for (UILevelButtonWidget* button : gameObject()->GetComponentsInChildren<UILevelButtonWidget>()) {
         const int index = button->levelId - 1;
-        if (index < 0 || index >= static_cast<int>(record->levelData.size()) ||
-            index >= static_cast<int>(levels.size())) {
-            engine::Debug::LogWarning("No level data found for " + std::to_string(index));
-            return;
-        }
-        PersistentLevelData& level = record->levelData[index];
+        PersistentLevelData* stored = StoredLevel(index);
+        if (!stored) return;
+        PersistentLevelData& level = *stored;
         const bool starsOpen = totalStars >= levels[index].unlockStarsCost;
         // The stars only ever open a level: one bought or played through stays open below its cost.
         const bool open = starsOpen || level.unlocked;
@@ -89,14 +85,10 @@ void UIMapScreen::UpdateLevelButtons() {
         if (button->starsEarnedText) button->starsEarnedText->text = std::to_string(totalStars) + "/";
         if (button->starsNeededText)
             button->starsNeededText->text = std::to_string(levels[index].unlockStarsCost);
-        if (button->starsHM1) {
-            button->starsHM1->SetActive(ModeBelowComplete(level, LevelModeEnum::hard1) &&
-                                        HardModeStarsReached(LevelModeEnum::hard1, totalStars));
-        }
-        if (button->starsHM2) {
-            button->starsHM2->SetActive(ModeBelowComplete(level, LevelModeEnum::hard2) &&
-                                        HardModeStarsReached(LevelModeEnum::hard2, totalStars));
-        }
+        if (button->starsHM1)
+            button->starsHM1->SetActive(HardModeOpen(level, LevelModeEnum::hard1, totalStars));
+        if (button->starsHM2)
+            button->starsHM2->SetActive(HardModeOpen(level, LevelModeEnum::hard2, totalStars));
     }
 }
 

@@ -2,16 +2,15 @@
 
 #include <string>
 
-#include "engine/core/Debug.h"
 #include "engine/platform/CustomEvent.h"
 #include "game/core/PersistentDataManager.h"
-#include "game/core/Purchase.h"
+#include "game/ui/windows/CoinPurchase.h"
 #include "game/ui/windows/UIWindowNoCoins.h"
 
 namespace Marnivo {
 
 void UIShopScreen::UpdateUI() {
-    if (onShopOperation.HasListeners()) onShopOperation.Invoke();
+    onShopOperation.Invoke();
 }
 
 void UIShopScreen::Buy5Rage() {
@@ -30,15 +29,9 @@ void UIShopScreen::BuyRage(int32_t coinCost, int32_t rageCount) {
     Hide();
     PersistentDataManager* record = PersistentDataManager::Instance();
     if (!record) return;
-    if (record->coinCount < coinCost) {
-        if (windowNoCoins) windowNoCoins->Init();
+    const CoinPurchase purchase(windowNoCoins.get(), windowInfo.get());
+    if (!purchase.Buy(*record, coinCost, [rageCount](SaveRecord& r) { AddToCount(r.rageCount, rageCount); }))
         return;
-    }
-    if (!SavePurchase(*record, coinCost,
-                      [rageCount](SaveRecord& r) { AddToCount(r.rageCount, rageCount); })) {
-        if (windowInfo) windowInfo->ShowInfo("The purchase could not be saved");
-        return;
-    }
     if (windowInfo) windowInfo->ShowInfo("Added +" + std::to_string(rageCount) + " rage");
     UpdateUI();
     engine::CustomEvent("rad_spent_rage" + std::to_string(rageCount));

@@ -1,6 +1,5 @@
 #include "game/ui/windows/UITabsWidget.h"
 
-#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace Marnivo {
@@ -14,7 +13,6 @@ void UITabsWidget::RefreshTab() {
     if (!toggle) return;
     const bool on = toggle->isOn();
     if (backImg) backImg->color = engine::Color{1, 1, 1, on ? 0.0f : 1.0f};
-    if (auto* label = GetComponentInChildren<engine::Text>(true)) label->color.a = on ? 1.0f : 0.5f;
 }
 
 }  // namespace Marnivo

@@ -6,8 +6,8 @@
 
 namespace Marnivo {
 
-// The look of one tab button: the selected tab shows no back image and a fully opaque label, the
-// others an opaque back image and a half-transparent label.
+// The back image of one tab button: none on the selected tab, opaque on the others. The labels are
+// dimmed by the tab bar, which sees every tab.
 class UITabsWidget : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> backImg;

@@ -2,29 +2,16 @@
 
 #include <string>
 
-#include "engine/core/Debug.h"
 #include "game/core/LevelDataClass.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PersistentDataManager.h"
-#include "game/core/Purchase.h"
+#include "game/ui/windows/CoinPurchase.h"
 #include "game/ui/windows/UIMapScreen.h"
 #include "game/ui/windows/UIWindowNoCoins.h"
 
 namespace Marnivo {
 
 namespace {
-
-// The stored progress of a level of the catalogue; null (logged) for an index that has none.
-PersistentLevelData* StoredLevel(int index) {
-    PersistentDataManager* record = PersistentDataManager::Instance();
-    const LevelManager* levels = LevelManager::Instance();
-    if (!record || !levels || index < 0 || index >= static_cast<int>(record->levelData.size()) ||
-        index >= static_cast<int>(levels->levels.size())) {
-        engine::Debug::LogWarning("No level data found for " + std::to_string(index));
-        return nullptr;
-    }
-    return &record->levelData[index];
-}
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -74,8 +61,7 @@ void UIWindowPlay::UpdateStars() {
 bool UIWindowPlay::HardModeOpen(LevelModeEnum mode) const {
     const PersistentDataManager* record = PersistentDataManager::Instance();
     const PersistentLevelData* level = StoredLevel(Id);
-    return record && level && HardModeStarsReached(mode, record->GetStarsCount()) &&
-           ModeBelowComplete(*level, mode);
+    return record && level && Marnivo::HardModeOpen(*level, mode, record->GetStarsCount());
 }
 
 bool UIWindowPlay::FreeplayBought() const {
@@ -112,16 +98,10 @@ void UIWindowPlay::UnlockPressed() {
     PersistentLevelData* level = StoredLevel(Id);
     if (!record || !level || level->freeplay) return;  // a second press takes nothing
     const int32_t price = LevelManager::Instance()->levels[Id].freeplayCost;
-    if (record->coinCount < price) {
-        if (windowNoCoins) windowNoCoins->Show();
-        return;
-    }
+    const CoinPurchase purchase(windowNoCoins.get(), mapscreen ? mapscreen->windowInfo.get() : nullptr);
     const int bought = Id;
-    if (!SavePurchase(*record, price, [bought](SaveRecord& r) { r.levelData[bought].freeplay = true; })) {
-        if (mapscreen && mapscreen->windowInfo)
-            mapscreen->windowInfo->ShowInfo("The purchase could not be saved");
+    if (!purchase.Buy(*record, price, [bought](SaveRecord& r) { r.levelData[bought].freeplay = true; }))
         return;
-    }
     if (mapscreen) mapscreen->UpdateCash();
     UpdateLockers();
 }

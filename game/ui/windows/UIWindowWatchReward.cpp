@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/CustomEvent.h"
 #include "game/core/GameManager.h"
-#include "game/core/MonsterSelector.h"
 #include "game/core/PersistentDataManager.h"
 #include "game/monster/PlayerColliderScript.h"
 #include "game/services/AdManager.h"
@@ -20,11 +19,7 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 PlayerColliderScript* UIWindowWatchReward::Monster() {
-    if (!m_PlayerColliderScript) {
-        engine::GameObject* player = MonsterSelector::Player();
-        m_PlayerColliderScript = player ? player->GetComponent<PlayerColliderScript>() : nullptr;
-    }
-    return m_PlayerColliderScript.get();
+    return ActiveMonster(m_PlayerColliderScript);
 }
 
 void UIWindowWatchReward::OnEnable() {
