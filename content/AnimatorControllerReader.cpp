@@ -21,10 +21,6 @@ constexpr std::array kConditionModes = {AnimatorConditionMode::If,      Animator
                                         AnimatorConditionMode::Greater, AnimatorConditionMode::Less,
                                         AnimatorConditionMode::Equals,  AnimatorConditionMode::NotEqual};
 
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
 // Reads the enumeration value spelled as its ToString.
 template <class Enum, size_t N>
 bool ReadName(ContentReader& reader, ContentObject& fields, const char* key,

@@ -13,10 +13,6 @@ namespace {
 constexpr int32_t kFewestTries = 1;
 constexpr int32_t kMostTries = 10;
 
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
 // Counts outside 1..10 are mistakes in the data: reported, not clamped as the game's own check would.
 bool ReadCount(ContentReader& reader, ContentObject& fields, const char* key, int32_t& out) {
     int32_t count = 0;

@@ -15,16 +15,8 @@ namespace Marnivo {
 
 namespace {
 
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
 std::string Number(float value) {
     return fmt::format("{}", value);
-}
-
-bool FileHasErrors(const std::vector<ContentError>& errors, const std::string& file) {
-    return std::any_of(errors.begin(), errors.end(),
-                       [&](const ContentError& error) { return error.file == file; });
 }
 
 // Reads city.json. Checks that weigh one part against another run only on parts that read clean, so

@@ -2,6 +2,7 @@
 
 #include "content/Scenes.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -53,10 +54,6 @@ constexpr std::array<Follower, 2> kFollowers = {{
     {&GameContent::magnetAccelUpgrade, &GameContent::magnetUpgrade, "magnetUpgrade"},
     {&GameContent::hpStartUpgrade, &GameContent::hpUpgrade, "hpUpgrade"},
 }};
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
 
 // Names identify monsters, levels (their scenes) and sounds: each must be unique in its list.
 template <class T>
@@ -438,57 +435,61 @@ void ReadMonsterAnimations(const std::filesystem::path& folder, std::vector<Cont
 
 }  // namespace
 
-ContentLoadResult LoadContent(const std::filesystem::path& folder) {
-    ContentLoadResult result;
-    GameContent content;
-    content.folder = folder;
-    ReadGameFile(folder, result.errors, content);
-    ReadMonstersFile(folder, result.errors, content);
-    ReadLevelsFile(folder, result.errors, content);
-    ReadUpgradesFile(folder, result.errors, content);
-    if (ReadSoundsFile(folder, result.errors, content)) CheckMonsterSounds(content, result.errors);
-    ReadCityFile(folder, result.errors, content);
-    ReadBonusesFile(folder, result.errors, content);
-    ReadLootboxesFile(folder, result.errors, content);
-    ReadEnemiesFile(folder, result.errors, content);
-    ReadMonsterAnimations(folder, result.errors, content);
-    if (result.errors.empty()) result.content = std::move(content);
-    return result;
-}
-
 namespace {
 
 using FileReader = void (*)(const std::filesystem::path&, std::vector<ContentError>&, GameContent&);
 
-const std::map<std::string, FileReader>& FileReaders() {
-    static const std::map<std::string, FileReader> readers = {
-        {"game.json", ReadGameFile},
-        {"monsters.json", ReadMonstersFile},
-        {"levels.json", ReadLevelsFile},
-        {"upgrades.json", ReadUpgradesFile},
-        {"sounds.json",
-         [](const std::filesystem::path& folder, std::vector<ContentError>& errors, GameContent& content) {
-             if (ReadSoundsFile(folder, errors, content)) CheckMonsterSounds(content, errors);
-         }},
-        {"city.json", ReadCityFile},
-        {"bonuses.json", ReadBonusesFile},
-        {"lootboxes.json", ReadLootboxesFile},
-        {"enemies.json", ReadEnemiesFile},
-        {"animations/monster.json", ReadMonsterAnimations},
-    };
-    return readers;
+// The monsters are read by now, so their own sounds are checked against the list as soon as it reads.
+void ReadSoundsAndCheckMonsters(const std::filesystem::path& folder, std::vector<ContentError>& errors,
+                                GameContent& content) {
+    if (ReadSoundsFile(folder, errors, content)) CheckMonsterSounds(content, errors);
 }
 
+struct ContentFile {
+    const char* name;
+    FileReader read;
+};
+
+// In load order: a file's checks may lean on the files read before it.
+constexpr std::array<ContentFile, 10> kContentFiles = {{
+    {"game.json", ReadGameFile},
+    {"monsters.json", ReadMonstersFile},
+    {"levels.json", ReadLevelsFile},
+    {"upgrades.json", ReadUpgradesFile},
+    {"sounds.json", ReadSoundsAndCheckMonsters},
+    {"city.json", ReadCityFile},
+    {"bonuses.json", ReadBonusesFile},
+    {"lootboxes.json", ReadLootboxesFile},
+    {"enemies.json", ReadEnemiesFile},
+    {"animations/monster.json", ReadMonsterAnimations},
+}};
+
 }  // namespace
+
+std::vector<std::string> ContentFileNames() {
+    std::vector<std::string> names;
+    for (const ContentFile& file : kContentFiles) names.emplace_back(file.name);
+    return names;
+}
+
+ContentLoadResult LoadContent(const std::filesystem::path& folder) {
+    ContentLoadResult result;
+    GameContent content;
+    content.folder = folder;
+    for (const ContentFile& file : kContentFiles) file.read(folder, result.errors, content);
+    if (result.errors.empty()) result.content = std::move(content);
+    return result;
+}
 
 std::vector<ContentError> ReadContentFile(const std::filesystem::path& folder, const std::string& name,
                                           GameContent& content) {
     std::vector<ContentError> errors;
-    const auto reader = FileReaders().find(name);
-    if (reader == FileReaders().end())
+    const auto file = std::find_if(kContentFiles.begin(), kContentFiles.end(),
+                                   [&](const ContentFile& candidate) { return name == candidate.name; });
+    if (file == kContentFiles.end())
         errors.push_back({name, "", "not a content file"});
     else
-        reader->second(folder, errors, content);
+        file->read(folder, errors, content);
     return errors;
 }
 

@@ -26,10 +26,12 @@ struct ContentLoadResult {
     bool ok() const { return content.has_value() && errors.empty(); }
 };
 
-// Reads and checks game.json, monsters.json, levels.json, upgrades.json, sounds.json, city.json,
-// bonuses.json, lootboxes.json and enemies.json in `folder`.
+// Reads and checks every content file in `folder`, in the order of ContentFileNames.
 // Never throws: damaged or missing files come back as errors.
 ContentLoadResult LoadContent(const std::filesystem::path& folder);
+
+// The names of the content files within the folder, in the order LoadContent reads them.
+std::vector<std::string> ContentFileNames();
 
 // Reads just the one named file of `folder` into `content`, with the checks that file takes on its own;
 // the fields of the other files stay as they are. An unknown name is an error.

@@ -2,6 +2,7 @@
 
 #include "engine/platform/JsonText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -43,6 +44,15 @@ bool InBound(T value, Bound bound) {
 
 std::string ElementPath(const std::string& path, size_t index) {
     return path + "[" + std::to_string(index) + "]";
+}
+
+bool FileHasErrors(const std::vector<ContentError>& errors, const std::string& file) {
+    return std::any_of(errors.begin(), errors.end(),
+                       [&](const ContentError& error) { return error.file == file; });
+}
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
 }
 
 std::string Describe(const ContentJson& value) {

@@ -90,6 +90,12 @@ private:
 // "levels" + 3 -> "levels[3]".
 std::string ElementPath(const std::string& path, size_t index);
 
+// Whether any error names `file`; a check that leans on another file runs only when that file read clean.
+bool FileHasErrors(const std::vector<ContentError>& errors, const std::string& file);
+
+// "Carz" -> "\"Carz\"", for names in error messages.
+std::string Quoted(const std::string& text);
+
 // A value as it reads in the file ("\"Carz\"", "-1", "2.5"), or its kind for lists and objects.
 std::string Describe(const ContentJson& value);
 

@@ -35,10 +35,9 @@ UIDailyRewardWidget* DayTile(engine::GameObject* container, int day) {
 }
 
 UIDailyReward* DailyWindow(const MenuMap& map) {
-    auto* window = UiWindow<UIDailyReward>("WindowDaily", map.windows);
+    auto* window = UiBackedWindow<UIDailyReward>("WindowDaily", map.windows);
     engine::GameObject* object = window->gameObject();
     const engine::Ref<UIDailyReward> ref(window);
-    UiBackdrop(object);
     window->_uiMapScreen = map.screen;
     PlaceUi(UiText("Title", object, "Daily gift")->gameObject(), 0, 330, 800, 80);
     engine::GameObject* tiles = UiObject("Rewards", object);
@@ -48,8 +47,7 @@ UIDailyReward* DailyWindow(const MenuMap& map) {
     window->collectButton =
         UiWindowButton("ButtonCollect", object, "Collect", ref, [ref] { ref->OnCollectPressed(); });
     PlaceUi(window->collectButton->gameObject(), 0, -300, 300, 100);
-    PlaceUi(UiWindowButton("ButtonClose", object, "Close", ref, [ref] { ref->Hide(); })->gameObject(), 800,
-            450, 140, 80);
+    PlaceUi(UiCloseButton(window, "Close")->gameObject(), 800, 450, 140, 80);
     return window;
 }
 

@@ -124,9 +124,8 @@ LevelEndWindows BuildEndWindows(engine::GameObject* canvas, engine::GameObject* 
     PlaceUi(windows.lose->labelText->gameObject(), 0, 420, 800, 80);
     WaysOut(windows.lose, false);
 
-    windows.pause = UiWindow<UIIngamePause>("WindowPause", canvas);
+    windows.pause = UiBackedWindow<UIIngamePause>("WindowPause", canvas);
     const engine::Ref<UIIngamePause> pause(windows.pause);
-    UiBackdrop(windows.pause->gameObject());
     windows.pause->labelText = UiText("Label", windows.pause->gameObject(), "Pause");
     PlaceUi(windows.pause->labelText->gameObject(), 0, 420, 800, 80);
     PlaceUi(UiWindowButton("ButtonResume", windows.pause->gameObject(), "Resume", pause,

@@ -12,10 +12,6 @@ namespace {
 
 constexpr int32_t kMostGuns = 2;
 
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
 std::optional<EnemyType> ReadType(ContentReader& reader, ContentObject& fields, const char* key) {
     std::string name;
     if (!fields.Read(key, name)) return std::nullopt;

@@ -36,17 +36,11 @@ engine::AnimatorControllerPtr OneShotStates(const char* name, std::initializer_l
     return controller;
 }
 
-// A button's own picture, which takes the touches.
-void Face(engine::GameObject* button, const char* sprite) {
-    button->AddComponent<engine::Image>()->sprite =
-        std::make_shared<const engine::Sprite>(engine::Sprite{sprite});
-}
-
 // A power button: its charges in a "Count" label under its first child, and a blink when one comes.
 engine::Button* PowerButton(const char* name, engine::GameObject* parent, const char* caption, float x) {
     engine::GameObject* object = UiObject(name, parent);
     PlaceUi(object, x, -380, 180, 180);
-    Face(object, name);
+    UiSprite(object, name);
     auto* button = object->AddComponent<engine::Button>();
     object->AddComponent<engine::Animator>()->SetController(OneShotStates("PowerButton", {"RageAdd_Blink"}));
     engine::GameObject* badge = UiObject("Badge", object);  // first: the monster finds its count there
@@ -63,7 +57,7 @@ engine::GameObject* SteeringButton(const char* name, engine::GameObject* parent,
     PlaceUi(frame, x, -380, 200, 200);
     engine::GameObject* object = UiObject(name, frame);
     StretchUi(object);
-    Face(object, name);
+    UiSprite(object, name);
     UiText("Caption", object, caption);
     object->AddComponent<engine::Button>();
     object->AddComponent<engine::Animator>()->SetController(
@@ -74,7 +68,6 @@ engine::GameObject* SteeringButton(const char* name, engine::GameObject* parent,
 // The shop with the currency it spends, and over it the window that says the currency is short.
 UIIngameShop* Shop(engine::GameObject* canvas) {
     auto* shop = UiWindow<UIIngameShop>("WindowShop", canvas);
-    StretchUi(shop->gameObject());
     BuildShopWindow(*shop);
     shop->coinsText = UiText("CoinsText", shop->gameObject(), "0");
     PlaceUi(shop->coinsText->gameObject(), -700, 470, 240, 60);
@@ -193,10 +186,8 @@ BuildingsCounterWidget* TaskCounter(int slot, engine::GameObject* parent) {
     PlaceUi(counter->imgTask->gameObject(), -35, 0, 50, 50);
     counter->raizedCounter = UiText("Count", object, "0/0");
     PlaceUi(counter->raizedCounter->gameObject(), 25, 0, 70, 40);
-    counter->imgStar = UiObject("Star", object);
+    counter->imgStar = UiImage("Star", object, "IcoTaskStar");
     PlaceUi(counter->imgStar.get(), 45, 30, 30, 30);
-    counter->imgStar->AddComponent<engine::Image>()->sprite =
-        std::make_shared<const engine::Sprite>(engine::Sprite{"IcoTaskStar"});
     counter->anim = object->AddComponent<engine::Animator>();
     counter->anim->SetController(CounterAnimations());
     return counter;

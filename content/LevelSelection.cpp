@@ -40,10 +40,9 @@ engine::GameObject* StarRowObject(const char* name, engine::GameObject* parent, 
 }
 
 UIWindowPlay* PlayWindow(MenuMap& map) {
-    auto* window = UiWindow<UIWindowPlay>("WindowPlay", map.windows);
+    auto* window = UiBackedWindow<UIWindowPlay>("WindowPlay", map.windows);
     engine::GameObject* object = window->gameObject();
     const engine::Ref<UIWindowPlay> ref(window);
-    UiBackdrop(object);
     window->mapscreen = map.screen;
     window->starsTier1 = Stars(StarRowObject("StarsNormal", object, -300, 200));
     engine::GameObject* hard1 = StarRowObject("StarsHM1", object, 0, 200);
@@ -82,16 +81,14 @@ UIWindowPlay* PlayWindow(MenuMap& map) {
     window->freeplayPriceText = UiText("Price", buy->gameObject());
     PlaceUi(window->freeplayPriceText->gameObject(), 0, -30, 200, 30);
 
-    PlaceUi(UiWindowButton("ButtonClose", object, "Close", ref, [ref] { ref->Hide(); })->gameObject(), 800,
-            450, 140, 80);
+    PlaceUi(UiCloseButton(window, "Close")->gameObject(), 800, 450, 140, 80);
     return window;
 }
 
 UIWindowLocked* LockedWindow(MenuMap& map) {
-    auto* window = UiWindow<UIWindowLocked>("WindowLocked", map.windows);
+    auto* window = UiBackedWindow<UIWindowLocked>("WindowLocked", map.windows);
     engine::GameObject* object = window->gameObject();
     const engine::Ref<UIWindowLocked> ref(window);
-    UiBackdrop(object);
     window->mapscreen = map.screen;
     window->unlockText = UiText("UnlockText", object);
     PlaceUi(window->unlockText->gameObject(), 0, 150, 800, 60);
@@ -100,8 +97,7 @@ UIWindowLocked* LockedWindow(MenuMap& map) {
     PlaceUi(unlock->gameObject(), 0, 0, 300, 100);
     window->levelUnlockButtonText = UiText("Price", unlock->gameObject());
     PlaceUi(window->levelUnlockButtonText->gameObject(), 0, -30, 200, 30);
-    PlaceUi(UiWindowButton("ButtonClose", object, "Close", ref, [ref] { ref->Hide(); })->gameObject(), 800,
-            450, 140, 80);
+    PlaceUi(UiCloseButton(window, "Close")->gameObject(), 800, 450, 140, 80);
     return window;
 }
 
@@ -119,8 +115,7 @@ void LevelButton(const MenuMap& map, int index) {
 
     engine::Button* play = UiButton("ButtonPlay", object, "");
     StretchUi(play->gameObject());
-    play->gameObject()->AddComponent<engine::Image>()->sprite =
-        std::make_shared<const engine::Sprite>(engine::Sprite{"LevelButtonLocked"});
+    UiSprite(play->gameObject(), "LevelButtonLocked");
     level->btnPlay = play;
     level->textId = play->gameObject()->FindChild("Text")->GetComponent<engine::Text>();
     PlaceUi(level->textId->gameObject(), 0, 85, 180, 40);
@@ -140,8 +135,7 @@ void LevelButton(const MenuMap& map, int index) {
 
     engine::Button* lock = UiButton("Lock", object, "Locked");
     StretchUi(lock->gameObject());
-    lock->gameObject()->AddComponent<engine::Image>()->sprite =
-        std::make_shared<const engine::Sprite>(engine::Sprite{"IcoLock"});
+    UiSprite(lock->gameObject(), "IcoLock");
     level->imgLock = lock->gameObject();
     level->starsEarnedText = UiText("StarsEarned", lock->gameObject());
     PlaceUi(level->starsEarnedText->gameObject(), -30, -60, 60, 30);
@@ -161,8 +155,7 @@ void LevelButton(const MenuMap& map, int index) {
 // The info label, the message box with its way to the monster screen, and the rate-us prompt.
 void Notices(const MenuMap& map) {
     UIMapScreen& screen = *map.screen;
-    auto* info = UiWindow<UIInfoLabel>("WindowInfo", map.windows);
-    UiBackdrop(info->gameObject());
+    auto* info = UiBackedWindow<UIInfoLabel>("WindowInfo", map.windows);
     info->infoText = UiText("InfoText", info->gameObject());
     PlaceUi(info->infoText->gameObject(), 0, 100, 800, 60);
     const engine::Ref<UIInfoLabel> infoRef(info);
@@ -173,8 +166,7 @@ void Notices(const MenuMap& map) {
     });
     screen.windowInfo = info;
 
-    auto* message = UiWindow<UIMessage>("WindowMessage", map.windows);
-    UiBackdrop(message->gameObject());
+    auto* message = UiBackedWindow<UIMessage>("WindowMessage", map.windows);
     message->text = UiText("MessageText", message->gameObject());
     PlaceUi(message->text->gameObject(), 0, 100, 800, 60);
     const engine::Ref<UIMessage> messageRef(message);

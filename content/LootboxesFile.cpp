@@ -12,10 +12,6 @@ namespace {
 
 constexpr int32_t kMostWeight = 1000000;  // keeps the sum of every box's weight in 32 bits
 
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
 // Counts outside 1..1000 are mistakes in the data: reported, not clamped as the game's own check would.
 bool ReadCount(ContentReader& reader, ContentObject& fields, const char* key, int32_t& out) {
     int32_t count = 0;
@@ -127,8 +123,7 @@ void CheckDropPlaces(ContentReader& reader, const LootboxSettingsData& data,
 void ReadLootboxesFile(const std::filesystem::path& folder, std::vector<ContentError>& errors,
                        GameContent& content) {
     // Whether the catalogue read clean, before this file adds its own errors.
-    const bool levelsClean = std::none_of(errors.begin(), errors.end(),
-                                          [](const ContentError& e) { return e.file == "levels.json"; });
+    const bool levelsClean = !FileHasErrors(errors, "levels.json");
     ContentReader reader("lootboxes.json", errors);
     if (!reader.Open(folder)) return;
     LootboxSettingsData& data = content.lootboxes;

@@ -65,9 +65,8 @@ void ShowLinearValues(UIBuyUpgradeWidget& row, const HelperUpgradeStruct& table,
 
 UIUpgradeScreen* UpgradeWindow(const MenuMap& map) {
     UIMapScreen& screen = *map.screen;
-    auto* window = UiWindow<UIUpgradeScreen>("WindowUpgrade", map.windows);
+    auto* window = UiBackedWindow<UIUpgradeScreen>("WindowUpgrade", map.windows);
     const engine::Ref<UIBaseWindow> windowRef(window);
-    UiBackdrop(window->gameObject());
     PlaceUi(UiText("Title", window->gameObject(), "Upgrades")->gameObject(), 0, 400, 600, 80);
 
     engine::GameObject* view = UiObject("UpgradeList", window->gameObject());
@@ -102,10 +101,7 @@ UIUpgradeScreen* UpgradeWindow(const MenuMap& map) {
     scroller->gridScrollLeft = left->gameObject();
     scroller->gridScrollRight = right->gameObject();
 
-    PlaceUi(UiWindowButton("ButtonClose", window->gameObject(), "Close", windowRef,
-                           [windowRef] { windowRef->Hide(); })
-                ->gameObject(),
-            800, 400, 160, 80);
+    PlaceUi(UiCloseButton(window, "Close")->gameObject(), 800, 400, 160, 80);
     return window;
 }
 

@@ -50,14 +50,9 @@ void CheatSpot(const MenuMap& map) {
 }
 
 void ComingSoon(const MenuMap& map) {
-    auto* window = UiWindow<UIBaseWindow>("WindowComingSoon", map.windows);
-    const engine::Ref<UIBaseWindow> windowRef(window);
-    UiBackdrop(window->gameObject());
+    auto* window = UiBackedWindow<UIBaseWindow>("WindowComingSoon", map.windows);
     PlaceUi(UiText("Text", window->gameObject(), "Coming soon")->gameObject(), 0, 100, 800, 60);
-    PlaceUi(UiWindowButton("ButtonClose", window->gameObject(), "OK", windowRef,
-                           [windowRef] { windowRef->Hide(); })
-                ->gameObject(),
-            0, -100, 200, 80);
+    PlaceUi(UiCloseButton(window, "OK")->gameObject(), 0, -100, 200, 80);
 
     engine::Button* button = UiButton("ComingSoonButton", map.buttons, "More worlds");
     PlaceUi(button->gameObject(), -560, -470, 240, 80);

@@ -11,11 +11,8 @@
 namespace Marnivo {
 
 void BuildMonsterScreen(MenuMap& map) {
-    engine::GameObject* object = UiObject("MonsterScreen", map.windows);
-    StretchUi(object);
-    object->SetActive(false);
-    UiBackdrop(object);
-    auto* screen = object->AddComponent<UIMonsterScreen>();
+    auto* screen = UiBackedWindow<UIMonsterScreen>("MonsterScreen", map.windows);
+    engine::GameObject* object = screen->gameObject();
     const engine::Ref<UIMonsterScreen> ref(screen);
 
     const auto& monsters = map.content.monsters;

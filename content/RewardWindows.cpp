@@ -47,15 +47,8 @@ engine::GameObject* Panel(const char* name, engine::GameObject* window) {
     return panel;
 }
 
-template <class Window>
-Window* BackedWindow(const char* name, engine::GameObject* canvas) {
-    auto* window = UiWindow<Window>(name, canvas);
-    UiBackdrop(window->gameObject());
-    return window;
-}
-
 UIWindowWatchReward* FirebreathOffer(engine::GameObject* canvas) {
-    auto* window = BackedWindow<UIWindowWatchReward>("WindowWatchAD", canvas);
+    auto* window = UiBackedWindow<UIWindowWatchReward>("WindowWatchAD", canvas);
     window->askUI = Panel("Ask", window->gameObject());
     Line("Offer", window->askUI.get(), "Watch a video for a fire breath");
     WindowButton<UIWindowWatchReward>("WatchButton", window->askUI.get(), "Watch", window,
@@ -69,7 +62,7 @@ UIWindowWatchReward* FirebreathOffer(engine::GameObject* canvas) {
 }
 
 UIIngameRevive* ReviveOffer(engine::GameObject* canvas) {
-    auto* window = BackedWindow<UIIngameRevive>("WindowRevive", canvas);
+    auto* window = UiBackedWindow<UIIngameRevive>("WindowRevive", canvas);
     engine::GameObject* ask = Panel("Ask", window->gameObject());
     window->askUI = ask;
     window->timerText = Line("TimerText", ask, "5", 250);
@@ -88,14 +81,14 @@ UIIngameRevive* ReviveOffer(engine::GameObject* canvas) {
 }
 
 UINoVideo* NoVideoNotice(engine::GameObject* canvas) {
-    auto* window = BackedWindow<UINoVideo>("WindowNoVideo", canvas);
+    auto* window = UiBackedWindow<UINoVideo>("WindowNoVideo", canvas);
     Line("Notice", window->gameObject(), "No video available right now");
     WindowButton<UINoVideo>("CloseButton", window->gameObject(), "Close", window, &UINoVideo::Hide, 0, -100);
     return window;
 }
 
 UIIngameOpenLootbox* LootboxOpening(engine::GameObject* canvas) {
-    auto* window = BackedWindow<UIIngameOpenLootbox>("WindowLootbox", canvas);
+    auto* window = UiBackedWindow<UIIngameOpenLootbox>("WindowLootbox", canvas);
     engine::GameObject* ask = Panel("Ask", window->gameObject());
     window->askUI = ask;
     engine::GameObject* rows = UiObject("Rewards", ask);

@@ -86,25 +86,19 @@ void BuildShopWindow(UIShopScreen& shop) {
     Tab("TabRads", "Rads", rads, *bar, *group, 160);
     shop.tabSelector = bar;
 
-    PlaceUi(UiWindowButton("ButtonClose", window, "Close", windowRef, [windowRef] { windowRef->Hide(); })
-                ->gameObject(),
-            700, 380, 160, 80);
+    PlaceUi(UiCloseButton(&shop, "Close")->gameObject(), 700, 380, 160, 80);
 }
 
 UIWindowNoCoins* BuildNoCoinsWindow(engine::GameObject* parent, UIShopScreen& shop) {
-    auto* window = UiWindow<UIWindowNoCoins>("WindowNoCoins", parent);
+    auto* window = UiBackedWindow<UIWindowNoCoins>("WindowNoCoins", parent);
     window->windowShop = &shop;
     const engine::Ref<UIWindowNoCoins> windowRef(window);
-    UiBackdrop(window->gameObject());
     PlaceUi(UiText("Text", window->gameObject(), "Not enough rads")->gameObject(), 0, 100, 800, 60);
     PlaceUi(UiWindowButton("ButtonShop", window->gameObject(), "Get rads", windowRef,
                            [windowRef] { windowRef->OpenShop(); })
                 ->gameObject(),
             -150, -100, 250, 80);
-    PlaceUi(UiWindowButton("ButtonClose", window->gameObject(), "Close", windowRef,
-                           [windowRef] { windowRef->Hide(); })
-                ->gameObject(),
-            150, -100, 250, 80);
+    PlaceUi(UiCloseButton(window, "Close")->gameObject(), 150, -100, 250, 80);
     shop.windowNoCoins = window;
     return window;
 }

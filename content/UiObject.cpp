@@ -25,9 +25,14 @@ engine::Text* UiText(const char* name, engine::GameObject* parent, const std::st
 
 engine::GameObject* UiImage(const char* name, engine::GameObject* parent, const std::string& sprite) {
     engine::GameObject* object = UiObject(name, parent);
-    object->AddComponent<engine::Image>()->sprite =
-        std::make_shared<const engine::Sprite>(engine::Sprite{sprite});
+    UiSprite(object, sprite);
     return object;
+}
+
+engine::Image* UiSprite(engine::GameObject* object, const std::string& sprite) {
+    auto* image = object->AddComponent<engine::Image>();
+    image->sprite = std::make_shared<const engine::Sprite>(engine::Sprite{sprite});
+    return image;
 }
 
 engine::Button* UiButton(const char* name, engine::GameObject* parent, const std::string& caption) {
@@ -45,6 +50,11 @@ engine::Button* UiWindowButton(const char* name, engine::GameObject* parent, con
         action();
     });
     return button;
+}
+
+engine::Button* UiCloseButton(UIBaseWindow* window, const std::string& caption) {
+    const engine::Ref<UIBaseWindow> ref(window);
+    return UiWindowButton("ButtonClose", window->gameObject(), caption, ref, [ref] { ref->Hide(); });
 }
 
 void UiBackdrop(engine::GameObject* window) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -21,6 +22,8 @@ engine::GameObject* UiObject(const char* name, engine::GameObject* parent);
 engine::Text* UiText(const char* name, engine::GameObject* parent, const std::string& text = "");
 // A picture under `parent`, showing the sprite of that name.
 engine::GameObject* UiImage(const char* name, engine::GameObject* parent, const std::string& sprite);
+// The sprite of that name shown on `object` itself, which then takes the touches.
+engine::Image* UiSprite(engine::GameObject* object, const std::string& sprite);
 // A button under `parent`, its caption in a "Text" child; nothing is bound to it yet.
 engine::Button* UiButton(const char* name, engine::GameObject* parent, const std::string& caption);
 
@@ -32,6 +35,8 @@ void StretchUi(engine::GameObject* object);
 // A window's button: a click plays the click sound, then does what the button is for.
 engine::Button* UiWindowButton(const char* name, engine::GameObject* parent, const std::string& caption,
                                engine::Ref<UIBaseWindow> window, std::function<void()> action);
+// The close button of `window`, under its object: a click plays the click sound, then hides the window.
+engine::Button* UiCloseButton(UIBaseWindow* window, const std::string& caption);
 // A window's backdrop over the whole window: it takes the touches meant for what lies below.
 void UiBackdrop(engine::GameObject* window);
 
@@ -42,6 +47,14 @@ Window* UiWindow(const char* name, engine::GameObject* parent) {
     StretchUi(object);
     object->SetActive(false);
     return object->AddComponent<Window>();
+}
+
+// A window as above, with its backdrop.
+template <class Window>
+Window* UiBackedWindow(const char* name, engine::GameObject* parent) {
+    auto* window = UiWindow<Window>(name, parent);
+    UiBackdrop(window->gameObject());
+    return window;
 }
 
 }  // namespace Marnivo

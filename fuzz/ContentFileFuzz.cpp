@@ -2,7 +2,6 @@
 // it reaches this file.
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "content/ContentLoader.h"
 #include "fuzz/FuzzScratch.h"
@@ -13,19 +12,14 @@
 
 namespace {
 
-// The order in which the loader reads the files.
-const char* const kLoadOrder[] = {
-    "game.json", "monsters.json", "levels.json",    "upgrades.json", "sounds.json",
-    "city.json", "bonuses.json",  "lootboxes.json", "enemies.json",  "animations/monster.json"};
-
 // What the loader holds when it comes to this file: the shipped files read before it.
 const Marnivo::GameContent& ContentBefore() {
     static const Marnivo::GameContent content = [] {
         Marnivo::GameContent before;
-        for (const char* file : kLoadOrder) {
-            if (std::string_view(file) == VORGAN_FUZZ_CONTENT_FILE) return before;
+        for (const std::string& file : Marnivo::ContentFileNames()) {
+            if (file == VORGAN_FUZZ_CONTENT_FILE) return before;
             if (!Marnivo::ReadContentFile(VORGAN_CONTENT_DIR, file, before).empty())
-                fuzzing::Fail(std::string("the shipped ") + file + " does not read");
+                fuzzing::Fail("the shipped " + file + " does not read");
         }
         fuzzing::Fail("not a content file: " VORGAN_FUZZ_CONTENT_FILE);
     }();
