@@ -21,8 +21,10 @@
 // broadphase, sphere-box test and fixed step), to compare with what the engine and the game cost a step.
 namespace {
 
+using bench_support::kFrame;
+using bench_support::SecondsSince;
+
 constexpr float kStep = 0.02f;
-constexpr float kFrame = 1.0f / 60;
 constexpr int64_t kSteps = 3000;  // a minute of the level: the countdown's smashing, its bonuses and debris
 
 enum class Role { Static, Follower, Body };
@@ -282,10 +284,6 @@ int64_t PlaySteps(engine::Runtime& runtime) {
     for (int frame = 0; frame < 4 * kSteps && runtime.profile().physicsSteps - start < kSteps; ++frame)
         runtime.Tick(kFrame);
     return runtime.profile().physicsSteps - start;
-}
-
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The engine and the game (physics sync, contacts and their events, frame passes, every hook, the

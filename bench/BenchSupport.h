@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unistd.h>
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -13,6 +14,12 @@
 #include "engine/platform/Analytics.h"
 
 namespace bench_support {
+
+constexpr float kFrame = 1.0f / 60;  // one frame at the display's rate
+
+inline double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 // A fresh folder for one benchmark's data.
 inline std::filesystem::path BenchFolder(const char* name) {

@@ -12,11 +12,8 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench_support::kFrame;
+using bench_support::SecondsSince;
 
 // Level 1 with a city of this many buildings, from its builder to its first frames in play: the
 // layout, the objects, their wake-up and the physics taking them in. Should grow with the city, not

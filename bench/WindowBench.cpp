@@ -2,11 +2,13 @@
 
 #include "bench/BenchSupport.h"
 
-#include <SDL.h>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
+#include <string>
 
 #include "app/GameSession.h"
+#include "app/window/Desktop.h"
 #include "app/window/GlHeaders.h"
 #include "app/window/SceneFrame.h"
 #include "app/window/SceneRenderer.h"
@@ -33,36 +35,24 @@ void BM_WindowLevelFrame(benchmark::State& state) {
     }
     session->runtime().RunFor(10);
 
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no display for a window");
-        return;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window =
-        SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        state.SkipWithError("no OpenGL 3.3 context");
+    std::ostringstream errors;
+    const auto desktop = vorgan::Desktop::Open(kWidth, kHeight, true, errors);
+    if (!desktop) {
+        std::string reason = errors.str();
+        while (!reason.empty() && reason.back() == '\n') reason.pop_back();
+        state.SkipWithError(reason.c_str());
     } else {
-        {
-            vorgan::SceneRenderer renderer;
-            size_t boxes = 0;
-            for (auto _ : state) {
-                const vorgan::SceneFrame frame = vorgan::SceneFrame::Collect();
-                renderer.Draw(frame, kWidth, kHeight);
-                glFinish();
-                boxes = frame.boxes.size();
-            }
-            state.counters["boxes"] = static_cast<double>(boxes);
-            state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        vorgan::SceneRenderer renderer;
+        size_t boxes = 0;
+        for (auto _ : state) {
+            const vorgan::SceneFrame frame = vorgan::SceneFrame::Collect();
+            renderer.Draw(frame, kWidth, kHeight);
+            glFinish();
+            boxes = frame.boxes.size();
         }
-        SDL_GL_DeleteContext(context);
+        state.counters["boxes"] = static_cast<double>(boxes);
+        state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     }
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
     std::filesystem::remove_all(options.dataFolder);
 }
 BENCHMARK(BM_WindowLevelFrame)->Unit(benchmark::kMillisecond);

@@ -14,16 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using testing_support::ProcessRun;
-
-// The bundled game with short levels and few enemies, to keep each run to a second or two.
-struct QuickLevels : testing_support::ContentFolder {
-    QuickLevels() {
-        Edit("levels.json", [](Json& json) {
-            for (auto& level : json["levels"]) level["levelTime"] = 20;
-        });
-        Edit("game.json", [](Json& json) { json["enemiesSubtract"] = 3; });
-    }
-};
+using testing_support::QuickLevels;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

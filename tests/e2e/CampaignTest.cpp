@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "e2e/ProgramRun.h"
+#include "e2e/StarCount.h"
 #include "support/ContentFolder.h"
 #include "support/TempFolder.h"
 
@@ -103,14 +104,7 @@ TEST_F(CampaignTest, AFreshInstallPlaysThroughToTheLastLevelAndReportsWhatItDid)
     EXPECT_EQ(bought, int(record["vorganStats"]["hpLevel"]) + int(record["vorganStats"]["speedLevel"]));
     EXPECT_GT(int(currency["spent"]), 0);
 
-    int stars = 0;
-    for (const Json& level : record["levelData"]) {
-        for (const Json& star : level["starsEarned"]) stars += star.get<bool>();
-        for (const char* list : {"starsEarnedHM1", "starsEarnedHM2"})
-            for (const Json& star : level[list]) stars += star.get<bool>();
-        for (const char* flag : {"enemyStarEarned", "enemyStarEarnedHM1", "enemyStarEarnedHM2"})
-            stars += level[flag].get<bool>();
-    }
+    const int stars = testing_support::StarCount(record);
     EXPECT_EQ(report["stars"], stars);
 }
 

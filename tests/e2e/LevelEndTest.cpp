@@ -7,23 +7,22 @@
 #include <vector>
 
 #include "e2e/ProgramRun.h"
+#include "e2e/StarCount.h"
 #include "support/ContentFolder.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using testing_support::RunVorgan;
+using testing_support::StarCount;
 using Json = nlohmann::json;
 
-// The bundled game with short levels, to keep the runs quick: a short countdown, an easy first level
-// (whose countdown waits for its tasks) and two enemies a level.
-struct QuickLevels : testing_support::ContentFolder {
-    QuickLevels() {
+// The quick game with an easy first level, whose countdown waits for its tasks.
+struct EasyFirstLevel : testing_support::QuickLevels {
+    EasyFirstLevel() {
         Edit("levels.json", [](Json& json) {
-            for (auto& level : json["levels"]) level["levelTime"] = 20;
             for (auto& task : json["levels"][0]["tasks"]) task["count"] = 2;
         });
-        Edit("game.json", [](Json& json) { json["enemiesSubtract"] = 3; });
     }
 };
 
@@ -51,16 +50,6 @@ protected:
         }
         return found;
     }
-    static int StarCount(const Json& record) {
-        int stars = 0;
-        for (const Json& level : record["levelData"]) {
-            for (const char* list : {"starsEarned", "starsEarnedHM1", "starsEarnedHM2"})
-                for (const Json& star : level[list]) stars += star.get<bool>();
-            for (const char* flag : {"enemyStarEarned", "enemyStarEarnedHM1", "enemyStarEarnedHM2"})
-                stars += level[flag].get<bool>();
-        }
-        return stars;
-    }
     // The stars a summary reports, as the record lists them for the mode: one per task slot.
     static Json AsSlots(const Json& stars) {
         Json slots = stars["tasks"];
@@ -69,7 +58,7 @@ protected:
     }
 
     testing_support::TempFolder folder;
-    QuickLevels content;
+    EasyFirstLevel content;
 };
 
 TEST_F(LevelEndTest, ALevelEndsInTheResultWindowWithItsStarsSavedAndItsEventSent) {

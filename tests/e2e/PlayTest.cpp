@@ -12,16 +12,16 @@ using testing_support::RunVorgan;
 
 class PlayTest : public ::testing::Test {
 protected:
-    // A run that must end well; `more` adds options.
+    // A run that must end with `expectedExit` (0: it ended well); `more` adds options.
     nlohmann::json Play(const std::string& level, const std::string& mode,
-                        const std::vector<std::string>& more = {}) {
+                        const std::vector<std::string>& more = {}, int expectedExit = 0) {
         const auto summary = folder.path() / ("summary-" + level + mode + ".json");
         std::vector<std::string> args = {
             "play",      "--level",        level,    "--mode", mode, "--data-dir", folder.path().string(),
             "--summary", summary.string(), "--quiet"};
         args.insert(args.end(), more.begin(), more.end());
         const auto run = RunVorgan(args);
-        EXPECT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_EQ(run.exitCode, expectedExit) << run.out;
         output = run.out;
         return nlohmann::json::parse(folder.Read(summary.filename()));
     }
@@ -100,13 +100,8 @@ TEST_F(PlayTest, InHard2TheEnemiesWinSometimes) {
 }
 
 TEST_F(PlayTest, WithoutAPilotTheMonsterWalksStraightThroughTheStreet) {
-    const auto summary = folder.path() / "straight.json";
     // Walking straight it never turns back to the enemies: the run stops at its limit, before they come.
-    const auto run =
-        RunVorgan({"play", "--level", "1", "--pilot", "none", "--no-powers", "--max-minutes", "1.5",
-                   "--data-dir", folder.path().string(), "--summary", summary.string(), "--quiet"});
-    EXPECT_EQ(run.exitCode, 1);
-    const auto outcome = nlohmann::json::parse(folder.Read(summary.filename()));
+    const auto outcome = Play("1", "normal", {"--pilot", "none", "--no-powers", "--max-minutes", "1.5"}, 1);
     EXPECT_EQ(outcome["end"], "time limit");
     EXPECT_EQ(int(outcome["buildingsFallen"]), 0);  // the avenue is clear of buildings
     EXPECT_GT(int(outcome["utilitiesFallen"]), 0);  // but not of cars and trucks
@@ -145,12 +140,8 @@ TEST_F(PlayTest, AWindowLeftOpenEndsTheRunAtItsLimitOnTheRunsOwnClock) {
     const auto script = folder.path() / "pause.jsonl";
     std::ofstream(script) << R"({"t":1,"button":"PauseButton","action":"click"})"
                           << "\n";
-    const auto summary = folder.path() / "pause.json";
-    const auto run =
-        RunVorgan({"play", "--level", "1", "--mode", "normal", "--input", script.string(), "--max-minutes",
-                   "0.1", "--data-dir", folder.path().string(), "--summary", summary.string(), "--quiet"});
-    EXPECT_EQ(run.exitCode, 1) << run.out;  // a timed level that did not end
-    const auto outcome = nlohmann::json::parse(folder.Read(summary.filename()));
+    // A timed level that did not end.
+    const auto outcome = Play("1", "normal", {"--input", script.string(), "--max-minutes", "0.1"}, 1);
     EXPECT_EQ(outcome["end"], "time limit");
     EXPECT_LT(double(outcome["gameTime"]), 2);
 }
@@ -160,12 +151,7 @@ TEST_F(PlayTest, FreePlayEndsWhenTheMonsterFalls) {
     const auto script = folder.path() / "fall.jsonl";
     std::ofstream(script) << R"({"t":1,"key":"Q","down":true})"
                           << "\n";
-    const auto summary = folder.path() / "fall.json";
-    const auto run =
-        RunVorgan({"play", "--level", "2", "--mode", "free", "--input", script.string(), "--data-dir",
-                   folder.path().string(), "--summary", summary.string(), "--quiet"});
-    EXPECT_EQ(run.exitCode, 0) << run.out;
-    const auto outcome = nlohmann::json::parse(folder.Read(summary.filename()));
+    const auto outcome = Play("2", "free", {"--input", script.string()});
     EXPECT_EQ(outcome["end"], "monster down");
     EXPECT_LT(double(outcome["gameTime"]), 2);
     EXPECT_FLOAT_EQ(float(outcome["health"]), 0.0f);
@@ -183,12 +169,7 @@ TEST_F(PlayTest, TheBotMeetsTheFirstLevelsVehicleTasks) {
     } rows[] = {{"normal", "1"}, {"hard1", "7"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.mode) + " seed " + row.seed);
-        const auto summary = folder.path() / "first.json";
-        const auto run =
-            RunVorgan({"play", "--level", "0", "--mode", row.mode, "--seed", row.seed, "--max-minutes", "6",
-                       "--data-dir", folder.path().string(), "--summary", summary.string(), "--quiet"});
-        EXPECT_EQ(run.exitCode, 0) << run.out;
-        const auto outcome = nlohmann::json::parse(folder.Read(summary.filename()));
+        const auto outcome = Play("0", row.mode, {"--seed", row.seed, "--max-minutes", "6"});
         // Every task met opens the enemy phase; how that goes is the enemies' business.
         EXPECT_EQ(outcome["tasksDone"], nlohmann::json::array({true, true, true}));
         EXPECT_NE(outcome["end"], "time limit");

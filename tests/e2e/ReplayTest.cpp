@@ -13,18 +13,9 @@
 
 namespace {
 
+using testing_support::QuickLevels;
 using testing_support::RunVorgan;
 using Json = nlohmann::ordered_json;
-
-// The bundled game with short levels, to keep the runs quick.
-struct QuickLevels : testing_support::ContentFolder {
-    QuickLevels() {
-        Edit("levels.json", [](Json& json) {
-            for (auto& level : json["levels"]) level["levelTime"] = 20;
-        });
-        Edit("game.json", [](Json& json) { json["enemiesSubtract"] = 3; });
-    }
-};
 
 class ReplayTest : public ::testing::Test {
 protected:

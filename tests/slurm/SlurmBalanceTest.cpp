@@ -18,6 +18,7 @@
 
 #include "support/ContentFolder.h"
 #include "support/ProgramProcess.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -56,7 +57,8 @@ fs::path ShortTemporaryFolder() {
 // temporary folder and accounting off. Destroying it stops all three and removes the folder.
 class OneNodeCluster {
 public:
-    OneNodeCluster() : folder_(ShortTemporaryFolder()) {
+    OneNodeCluster()
+        : folder_(ShortTemporaryFolder()), slurmConf_("SLURM_CONF", (folder_ / "slurm.conf").c_str()) {
         fs::create_directories(folder_ / "munge");
         fs::permissions(folder_ / "munge", fs::perms::owner_all, fs::perm_options::replace);
         std::random_device random;
@@ -90,7 +92,6 @@ public:
             << "NodeName=vorgannode NodeHostname=localhost NodeAddr=127.0.0.1 CPUs=" << cpus
             << " State=UNKNOWN\n"
             << "PartitionName=balance Nodes=vorgannode Default=YES MaxTime=INFINITE State=UP\n";
-        ::setenv("SLURM_CONF", (f / "slurm.conf").c_str(), 1);
 
         Start("/usr/sbin/munged",
               {"-F", "-f", "--key-file=" + (f / "munge/munge.key").string(),
@@ -106,7 +107,6 @@ public:
     ~OneNodeCluster() {
         // Last started, first stopped: the node before its controller, both before the key service.
         while (!daemons_.empty()) daemons_.pop_back();
-        ::unsetenv("SLURM_CONF");
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }
@@ -143,6 +143,7 @@ private:
     }
 
     fs::path folder_;
+    testing_support::ScopedEnv slurmConf_;  // the Slurm commands find our cluster through it
     std::vector<vorgan::ChildProcess> daemons_;
 };
 
@@ -154,12 +155,7 @@ TEST(SlurmBalanceTest, AFourShardBatchOnSlurmMergesIntoTheBatchOfOneProcess) {
                          << "them), so the one-node Slurm cluster cannot be brought up";
     }
     testing_support::TempFolder folder;
-    testing_support::ContentFolder content;
-    content.Edit("levels.json", [](testing_support::ContentFolder::Json& json) {
-        for (auto& level : json["levels"]) level["levelTime"] = 20;
-    });
-    content.Edit("game.json",
-                 [](testing_support::ContentFolder::Json& json) { json["enemiesSubtract"] = 3; });
+    testing_support::QuickLevels content;
     const std::vector<std::string> batch{"--levels", "0-1", "--modes", "normal,hard2", "--seeds", "2"};
 
     OneNodeCluster cluster;

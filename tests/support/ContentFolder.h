@@ -45,6 +45,16 @@ private:
     TempFolder folder_;
 };
 
+// The bundled game with short levels and few enemies, to keep each run to a second or two.
+struct QuickLevels : ContentFolder {
+    QuickLevels() {
+        Edit("levels.json", [](Json& json) {
+            for (auto& level : json["levels"]) level["levelTime"] = 20;
+        });
+        Edit("game.json", [](Json& json) { json["enemiesSubtract"] = 3; });
+    }
+};
+
 // The bundled content, read once for the whole test binary; empty, with a failure, when it does not load.
 inline const Marnivo::GameContent& BundledContent() {
     static const Marnivo::GameContent content = [] {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -14,7 +13,9 @@
 #include "engine/platform/Settings.h"
 #include "game/services/AdManager.h"
 #include "game/services/ShowADBanner.h"
+#include "support/QuickAds.h"
 #include "support/RootObject.h"
+#include "support/ScopedEnv.h"
 #include "support/TestWorld.h"
 
 using namespace Marnivo;
@@ -25,39 +26,8 @@ constexpr const char* kKeyVariable = "VORGAN_AD_APP_KEY";
 constexpr const char* kValidKey = "3f9a0c7d1e5b8a2f6c4d0e9b7a1f3c5d8e2a6b0c4f7d9e1a";
 constexpr const char* kOtherValidKey = "00112233445566778899aabbccddeeff0011223344556677";
 
-// Sets (or, with null, removes) the key's environment variable for one test and puts back what was there.
-class ScopedKeyVariable {
-public:
-    explicit ScopedKeyVariable(const char* value) {
-        if (const char* old = std::getenv(kKeyVariable)) previous = old;
-        if (value) {
-            setenv(kKeyVariable, value, 1);
-        } else {
-            unsetenv(kKeyVariable);
-        }
-    }
-    ~ScopedKeyVariable() {
-        if (previous) {
-            setenv(kKeyVariable, previous->c_str(), 1);
-        } else {
-            unsetenv(kKeyVariable);
-        }
-    }
-    ScopedKeyVariable(const ScopedKeyVariable&) = delete;
-    ScopedKeyVariable& operator=(const ScopedKeyVariable&) = delete;
-
-private:
-    std::optional<std::string> previous;
-};
-
-engine::SimulatedAdSettings QuickAds() {
-    engine::SimulatedAdSettings ads;
-    for (engine::SimulatedAdKindSettings* kind : {&ads.interstitial, &ads.banner, &ads.rewardedVideo}) {
-        kind->loadDelay = 0.1;
-        kind->videoLength = 4;
-    }
-    return ads;
-}
+using testing_support::QuickAds;
+using testing_support::ScopedEnv;
 
 // A launched game: the root object with its advertising manager, on the runtime's simulated network.
 struct AdWorld {
@@ -104,7 +74,7 @@ void Show(AdManager& manager, int kind) {
 
 class AdManagerTest : public ::testing::Test {
 protected:
-    ScopedKeyVariable key{kValidKey};
+    ScopedEnv key{kKeyVariable, kValidKey};
 };
 
 TEST_F(AdManagerTest, SetUpFollowsGameTime) {
@@ -485,7 +455,7 @@ class AdManagerBadKeyTest : public ::testing::TestWithParam<BadKeyCase> {};
 // Without a usable key the game plays on without advertisements, after one error line.
 TEST_P(AdManagerBadKeyTest, AdvertisementsAreOff) {
     const BadKeyCase& c = GetParam();
-    ScopedKeyVariable key(c.variable);
+    ScopedEnv key(kKeyVariable, c.variable);
     engine::LogCapture log;
     AdWorld game(QuickAds(), c.stored);
     game.world.Run(1.2);
@@ -544,7 +514,7 @@ class AdManagerGoodKeyTest : public ::testing::TestWithParam<GoodKeyCase> {};
 // The environment comes first, the stored setting second; whichever is used never reaches the log.
 TEST_P(AdManagerGoodKeyTest, TheKeyIsUsedAndNeverLogged) {
     const GoodKeyCase& c = GetParam();
-    ScopedKeyVariable key(c.variable);
+    ScopedEnv key(kKeyVariable, c.variable);
     engine::LogCapture log;
     {
         AdWorld game(QuickAds(), c.stored);

@@ -14,23 +14,18 @@
 #include "game/ui/windows/UIIngameOpenLootbox.h"
 #include "game/ui/windows/UIIngameRevive.h"
 #include "game/ui/windows/UINoVideo.h"
+#include "support/QuickAds.h"
 
 namespace reward_test {
-
-inline engine::SimulatedAdSettings Ads(
-    engine::AdViewerBehaviour viewer = engine::AdViewerBehaviour::WatchToEnd, double fillRate = 1.0) {
-    engine::SimulatedAdSettings ads;
-    ads.rewardedVideo.loadDelay = 0.1;
-    ads.rewardedVideo.videoLength = 2;
-    ads.rewardedVideo.viewer = viewer;
-    ads.rewardedVideo.fillRate = fillRate;
-    return ads;
-}
 
 // The monster with its HUD and the content's watch-a-video windows, on a root object whose
 // advertising manager has a key, so that the simulated network serves videos.
 struct RewardScene : testing_support::MonsterScene {
-    explicit RewardScene(engine::SimulatedAdSettings ads = Ads()) : MonsterScene(1, std::move(ads)) {
+    static constexpr double kVideoLength = 2;
+
+    explicit RewardScene(engine::SimulatedAdSettings ads = testing_support::QuickAds(
+                             engine::AdViewerBehaviour::WatchToEnd, 1.0, kVideoLength))
+        : MonsterScene(1, std::move(ads)) {
         world.runtime.settings().SetString("ad_app_key", "0123456789abcdef0123456789abcdef0123456789abcdef");
         for (const char* sound : {"ClockTick", "Click", "CoinCollected"})
             data.sounds.push_back(testing_support::ShortSound(sound));
@@ -52,12 +47,6 @@ struct RewardScene : testing_support::MonsterScene {
     void LoadVideo() {
         world.runtime.adNetwork().Cache(engine::kAdRewardedVideo);
         ASSERT_TRUE(RunUntil([this] { return VideoLoaded(); }, 1.0));
-    }
-
-    // The first button under the named child of `window`.
-    static engine::Button* ButtonIn(Marnivo::UIBaseWindow* window, const char* path) {
-        engine::GameObject* object = window->gameObject()->FindChild(path);
-        return object ? object->GetComponent<engine::Button>() : nullptr;
     }
 
     // The save record as the file holds it.

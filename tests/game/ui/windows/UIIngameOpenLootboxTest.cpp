@@ -9,9 +9,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "game/ui/windows/RewardScene.h"
+#include "support/ButtonIn.h"
 
 using Marnivo::BonusType;
 using reward_test::RewardScene;
+using testing_support::ButtonIn;
+using testing_support::QuickAds;
 
 namespace {
 
@@ -79,7 +82,7 @@ TEST(UIIngameOpenLootboxTest, AFinishedVideoGrantsAndSavesBeforeTheCollectButton
     scene.record->rageCount = 0;
     scene.LoadVideo();
     Open(scene);
-    RewardScene::ButtonIn(scene.lootboxWindow, "Ask/Watch/WatchButton")->Click();
+    ButtonIn(scene.lootboxWindow->gameObject(), "Ask/Watch/WatchButton")->Click();
     EXPECT_EQ(scene.Events("rewarded_lootbox_clicked"), 1);
     EXPECT_EQ(scene.Events("rewarded_lootbox_displayed"), 1);
     ASSERT_TRUE(scene.RunUntil([&] { return scene.lootboxWindow->askCollectUI->activeSelf(); }, 5.0));
@@ -102,7 +105,7 @@ TEST(UIIngameOpenLootboxTest, AFinishedVideoGrantsAndSavesBeforeTheCollectButton
     EXPECT_EQ(scene.record->reviveCount, 5);
 
     engine::LogCapture log;
-    RewardScene::ButtonIn(scene.lootboxWindow, "Ask/Collect/CollectButton")->Click();
+    ButtonIn(scene.lootboxWindow->gameObject(), "Ask/Collect/CollectButton")->Click();
     EXPECT_FALSE(scene.lootboxWindow->IsActive());
     EXPECT_EQ(scene.hud->coinsText->text, std::to_string(scene.record->coinCount));
     EXPECT_EQ(RewardScene::CountLabel(scene.hud->rageButton.get())->text,
@@ -112,11 +115,11 @@ TEST(UIIngameOpenLootboxTest, AFinishedVideoGrantsAndSavesBeforeTheCollectButton
 }
 
 TEST(UIIngameOpenLootboxTest, AVideoClosedEarlyForfeitsTheBox) {
-    RewardScene scene(reward_test::Ads(engine::AdViewerBehaviour::CloseEarly));
+    RewardScene scene(QuickAds(engine::AdViewerBehaviour::CloseEarly, 1.0, RewardScene::kVideoLength));
     scene.LoadVideo();
     const int coins = scene.record->coinCount;
     Open(scene);
-    RewardScene::ButtonIn(scene.lootboxWindow, "Ask/Watch/WatchButton")->Click();
+    ButtonIn(scene.lootboxWindow->gameObject(), "Ask/Watch/WatchButton")->Click();
     EXPECT_TRUE(scene.RunUntil([&] { return !scene.lootboxWindow->IsActive(); }, 5.0));
     scene.Run(1.0);
     EXPECT_EQ(scene.record->coinCount, coins);
@@ -128,7 +131,7 @@ TEST(UIIngameOpenLootboxTest, AVideoClosedEarlyForfeitsTheBox) {
 TEST(UIIngameOpenLootboxTest, TheCloseButtonGrantsNothingAndNoVideoKeepsTheBox) {
     RewardScene scene;
     Open(scene);
-    RewardScene::ButtonIn(scene.lootboxWindow, "Ask/CloseButton")->Click();
+    ButtonIn(scene.lootboxWindow->gameObject(), "Ask/CloseButton")->Click();
     EXPECT_FALSE(scene.lootboxWindow->IsActive());
     EXPECT_FALSE(scene.hud->lootboxButton->gameObject()->activeSelf());
     EXPECT_EQ(scene.record->reviveCount, 0);
@@ -136,7 +139,7 @@ TEST(UIIngameOpenLootboxTest, TheCloseButtonGrantsNothingAndNoVideoKeepsTheBox) 
     ASSERT_FALSE(scene.VideoLoaded());
     Open(scene);
     engine::LogCapture log;
-    RewardScene::ButtonIn(scene.lootboxWindow, "Ask/Watch/WatchButton")->Click();
+    ButtonIn(scene.lootboxWindow->gameObject(), "Ask/Watch/WatchButton")->Click();
     EXPECT_FALSE(scene.lootboxWindow->IsActive());
     EXPECT_TRUE(scene.noVideo->IsActive());
     EXPECT_TRUE(scene.hud->lootboxButton->gameObject()->activeSelf());

@@ -8,6 +8,7 @@
 #include "game/ui/windows/RewardScene.h"
 
 using reward_test::RewardScene;
+using testing_support::QuickAds;
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(UIIngameReviveTest, TheCountdownRunsOnRealTimeAndClosesTheOfferAfterFiveS
 }
 
 TEST(UIIngameReviveVideoTest, AVideoClosedEarlyOnlyClosesTheOffer) {
-    RewardScene early(reward_test::Ads(engine::AdViewerBehaviour::CloseEarly));
+    RewardScene early(QuickAds(engine::AdViewerBehaviour::CloseEarly, 1.0, RewardScene::kVideoLength));
     early.LoadVideo();
     early.monster->DoDamage(1000);
     early.Run(RewardScene::kFrame);

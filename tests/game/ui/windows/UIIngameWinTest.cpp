@@ -20,6 +20,8 @@
 #include "game/ui/hud/UITaskStatWidget.h"
 #include "game/ui/windows/UIIngamePause.h"
 #include "game/ui/windows/UIIngameWin.h"
+#include "support/ButtonIn.h"
+#include "support/QuickAds.h"
 #include "support/RootObject.h"
 #include "support/TestWorld.h"
 
@@ -30,22 +32,14 @@ namespace {
 constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kGreen{0, 1, 0, 1};
 
-engine::SimulatedAdSettings QuickAds(
-    engine::AdViewerBehaviour viewer = engine::AdViewerBehaviour::WatchToEnd) {
-    engine::SimulatedAdSettings ads;
-    for (engine::SimulatedAdKindSettings* kind : {&ads.interstitial, &ads.banner, &ads.rewardedVideo}) {
-        kind->loadDelay = 0.1;
-        kind->videoLength = 4;
-        kind->viewer = viewer;
-    }
-    return ads;
-}
+using testing_support::ButtonIn;
+using testing_support::QuickAds;
 
 // A level scene's end windows, built by the content's builders, over a root object whose level 1 has
 // two tasks; the ad network fills every request.
 struct LevelEnd {
     explicit LevelEnd(engine::AdViewerBehaviour viewer = engine::AdViewerBehaviour::WatchToEnd)
-        : world({}, 1, QuickAds(viewer)) {
+        : world({}, 1, QuickAds(viewer, 1.0, 4)) {
         world.runtime.settings().SetString("ad_app_key", "3f9a0c7d1e5b8a2f6c4d0e9b7a1f3c5d8e2a6b0c4f7d9e1a");
         for (const char* scene : {"LoadingScene", "MenuMap"}) world.runtime.scenes().Register(scene, [] {});
         data.levels[1].tasks = {{LevelTaskType::Buildings, 10, 14, 18, 100, 200, 300},
@@ -443,11 +437,6 @@ TEST(UIIngameWinTest, TheWaysOutLoadTheirLevelOrTheMap) {
 
 namespace {
 
-engine::Button* ButtonOf(const engine::Ref<engine::GameObject>& parent, const char* path) {
-    engine::GameObject* object = parent ? parent->FindChild(path) : nullptr;
-    return object ? object->GetComponent<engine::Button>() : nullptr;
-}
-
 TEST(UIIngamePauseTest, ThePauseButtonHoldsTheGameAndItsButtonsResumeOrLeave) {
     LevelEnd end;
     const engine::Ref<engine::GameObject> pause(end.windows.pause->gameObject());
@@ -456,12 +445,12 @@ TEST(UIIngamePauseTest, ThePauseButtonHoldsTheGameAndItsButtonsResumeOrLeave) {
     hud->FindChild("PauseButton")->GetComponent<engine::Button>()->Click();
     EXPECT_TRUE(pause->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-    ButtonOf(pause, "ButtonResume")->Click();
+    ButtonIn(pause.get(), "ButtonResume")->Click();
     EXPECT_FALSE(pause->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 
     hud->FindChild("PauseButton")->GetComponent<engine::Button>()->Click();
-    ButtonOf(pause, "ButtonRestart")->Click();
+    ButtonIn(pause.get(), "ButtonRestart")->Click();
     end.world.Frame();
     EXPECT_EQ(end.world.runtime.scenes().activeSceneName(), "LoadingScene");
     EXPECT_EQ(LevelLoader::levelToLoad, "Level1");

@@ -3,8 +3,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "game/ui/windows/RewardScene.h"
+#include "support/ButtonIn.h"
 
 using reward_test::RewardScene;
+using testing_support::ButtonIn;
 
 TEST(UIWindowWatchRewardTest, AWatchedVideoAddsOneChargeSavedAtOnce) {
     RewardScene scene;
@@ -12,7 +14,7 @@ TEST(UIWindowWatchRewardTest, AWatchedVideoAddsOneChargeSavedAtOnce) {
     scene.LoadVideo();
     scene.control->OnFireBreathButtonClick();   // no charge left: the offer opens
     ASSERT_TRUE(scene.watchVideo->IsActive());  // and is watched within the same frame
-    engine::Button* watch = RewardScene::ButtonIn(scene.watchVideo, "Ask/WatchButton");
+    engine::Button* watch = ButtonIn(scene.watchVideo->gameObject(), "Ask/WatchButton");
     ASSERT_NE(watch, nullptr);
     watch->Click();
     EXPECT_EQ(scene.Events("rewarded_firebreath_button_clicked"), 1);
@@ -35,12 +37,12 @@ TEST(UIWindowWatchRewardTest, WithoutAVideoTheNoticeReplacesTheOfferAndNothingIs
     scene.record->firebreathCount = 0;
     scene.control->OnFireBreathButtonClick();
     scene.Run(RewardScene::kFrame);
-    RewardScene::ButtonIn(scene.watchVideo, "Ask/WatchButton")->Click();
+    ButtonIn(scene.watchVideo->gameObject(), "Ask/WatchButton")->Click();
     EXPECT_FALSE(scene.watchVideo->IsActive());
     EXPECT_TRUE(scene.noVideo->IsActive());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_EQ(scene.Events("rewarded_firebreath_not_loaded"), 1);
-    RewardScene::ButtonIn(scene.noVideo, "CloseButton")->Click();
+    ButtonIn(scene.noVideo->gameObject(), "CloseButton")->Click();
     EXPECT_FALSE(scene.noVideo->IsActive());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(scene.record->firebreathCount, 0);
@@ -82,7 +84,7 @@ TEST(UIWindowWatchRewardTest, TheContinueButtonComesHalfASecondAfterTheRewardAnd
     scene.Frames(10);
     EXPECT_TRUE(scene.watchVideo->continueUI->activeSelf());
     EXPECT_TRUE(log.Contains("Activating continue UI"));
-    RewardScene::ButtonIn(scene.watchVideo, "Continue/ContinueButton")->Click();
+    ButtonIn(scene.watchVideo->gameObject(), "Continue/ContinueButton")->Click();
     EXPECT_FALSE(scene.watchVideo->IsActive());
     EXPECT_FALSE(Marnivo::GameManager::gm->pauseMode);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
