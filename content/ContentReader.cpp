@@ -1,11 +1,10 @@
 #include "content/ContentReader.h"
 
+#include "engine/platform/Files.h"
 #include "engine/platform/JsonText.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace Marnivo {
 
@@ -74,16 +73,15 @@ bool ContentReader::Open(const std::filesystem::path& folder) {
         Error("", "file not found");
         return false;
     }
-    std::ifstream in(location, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.is_open() || in.bad()) {
+    const std::optional<std::string> text = engine::Files::ReadAllText(location);
+    if (!text) {
         Error("", "cannot be read");
         return false;
     }
 
     std::vector<std::string> duplicates;
     std::string parseError;
-    if (!engine::ParseJson(text, root_, parseError, &duplicates)) {
+    if (!engine::ParseJson(*text, root_, parseError, &duplicates)) {
         Error("", "not valid JSON: " + parseError);
         return false;
     }

@@ -1,39 +1,14 @@
 #include "engine/platform/JsonText.h"
 
+#include "engine/platform/PlainJsonReader.h"
+
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <utility>
 
 namespace engine {
 
 namespace {
-
-// Where the parser stands, to name a duplicate key by its path.
-struct ParseFrame {
-    bool list = false;
-    size_t index = 0;  // of the element being read, in a list
-    std::string key;   // being read, in an object
-    std::set<std::string> keys;
-};
-
-std::string PathOfFrames(const std::vector<ParseFrame>& frames) {
-    std::string path;
-    for (const ParseFrame& frame : frames) {
-        if (frame.list) {
-            path += "[" + std::to_string(frame.index) + "]";
-        } else {
-            path += (path.empty() ? "" : ".") + frame.key;
-        }
-    }
-    return path;
-}
-
-void ElementRead(std::vector<ParseFrame>& frames) {
-    if (!frames.empty() && frames.back().list) ++frames.back().index;
-}
-
-// Thrown from the parser's callback to stop it at the depth limit.
-struct TooDeep {};
 
 // The library's text without its "[json.exception.parse_error.101] " prefix.
 std::string ParseErrorText(const std::exception& e) {
@@ -42,43 +17,126 @@ std::string ParseErrorText(const std::exception& e) {
     return prefixEnd == std::string::npos ? what : what.substr(prefixEnd + 2);
 }
 
+// Builds the document straight from the library's reading events, as its own reader does, and adds
+// the depth limit and the duplicate keys. Its callback reader did the same through a std::function
+// and a JSON copy of every key, which was a third of a launch's content loading.
+template <class Json>
+class DocumentBuilder {
+public:
+    using string_t = typename Json::string_t;
+
+    explicit DocumentBuilder(std::vector<std::string>* duplicateKeys) : duplicateKeys_(duplicateKeys) {}
+
+    Json& document() { return root_; }
+    const std::string& error() const { return error_; }
+
+    bool null() { return Place(nullptr); }
+    bool boolean(bool value) { return Place(value); }
+    bool number_integer(typename Json::number_integer_t value) { return Place(value); }
+    bool number_unsigned(typename Json::number_unsigned_t value) { return Place(value); }
+    bool number_float(typename Json::number_float_t value, const string_t&) { return Place(value); }
+    bool string(string_t& value) { return Place(value); }
+    bool binary(typename Json::binary_t&) { return false; }  // not in JSON text
+    bool start_object(std::size_t) { return Open(Json::value_t::object); }
+    bool start_array(std::size_t) { return Open(Json::value_t::array); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(string_t& key) {
+        Frame& frame = open_.back();
+        auto [at, added] = frame.value->template get_ptr<typename Json::object_t*>()->emplace(key, nullptr);
+        frame.member = &at->second;
+        if (duplicateKeys_) frame.key = key;
+        if (!added && duplicateKeys_) duplicateKeys_->push_back(Path());
+        return true;
+    }
+
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& e) {
+        error_ = ParseErrorText(e);  // syntax errors, and numbers beyond a double (1e999)
+        return false;
+    }
+
+private:
+    struct Frame {
+        Json* value;
+        Json* member = nullptr;  // in an object: the value of the key just read
+        string_t key;
+    };
+
+    // Where the next value goes: the root, the end of the open list, or the member just named.
+    template <class Value>
+    Json* Put(Value&& value) {
+        if (open_.empty()) {
+            root_ = Json(std::forward<Value>(value));
+            return &root_;
+        }
+        Frame& frame = open_.back();
+        if (frame.value->is_array()) {
+            auto& list = *frame.value->template get_ptr<typename Json::array_t*>();
+            list.emplace_back(std::forward<Value>(value));
+            return &list.back();
+        }
+        *frame.member = Json(std::forward<Value>(value));
+        return frame.member;
+    }
+    template <class Value>
+    bool Place(Value&& value) {
+        Put(std::forward<Value>(value));
+        return true;
+    }
+    bool Open(typename Json::value_t kind) {
+        if (open_.size() >= static_cast<size_t>(kJsonDepthLimit)) {
+            error_ = "nested deeper than " + std::to_string(kJsonDepthLimit) + " levels";
+            return false;
+        }
+        Json* value = Put(kind);
+        open_.push_back({value, nullptr, {}});
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    // "levels[2].name": each open list by the index of its last element, each object by its key.
+    std::string Path() const {
+        std::string path;
+        for (const Frame& frame : open_) {
+            if (frame.value->is_array()) {
+                path += "[" + std::to_string(frame.value->size() - 1) + "]";
+            } else {
+                path += (path.empty() ? "" : ".") + frame.key;
+            }
+        }
+        return path;
+    }
+
+    std::vector<std::string>* duplicateKeys_;
+    Json root_;
+    std::vector<Frame> open_;
+    std::string error_;
+};
+
 template <class Json>
 bool Parse(std::string_view text, Json& out, std::string& error, std::vector<std::string>* duplicateKeys) {
-    std::vector<ParseFrame> frames;
-    auto watch = [&](int depth, typename Json::parse_event_t event, Json& parsed) {
-        using Event = typename Json::parse_event_t;
-        switch (event) {
-            case Event::object_start:
-            case Event::array_start:
-                if (depth >= kJsonDepthLimit) throw TooDeep{};
-                frames.emplace_back().list = event == Event::array_start;
-                break;
-            case Event::key:
-                frames.back().key = parsed.template get<std::string>();
-                if (duplicateKeys && !frames.back().keys.insert(frames.back().key).second)
-                    duplicateKeys->push_back(PathOfFrames(frames));
-                break;
-            case Event::object_end:
-            case Event::array_end:
-                frames.pop_back();
-                ElementRead(frames);
-                break;
-            case Event::value:
-                ElementRead(frames);
-                break;
+    const size_t listedBefore = duplicateKeys ? duplicateKeys->size() : 0;
+    {
+        DocumentBuilder<Json> quick(duplicateKeys);
+        if (PlainJsonReader(text, quick).Read()) {
+            out = std::move(quick.document());
+            return true;
         }
-        return true;
-    };
-    try {
-        Json parsed = Json::parse(text.begin(), text.end(), watch);
-        out = std::move(parsed);
-        return true;
-    } catch (const typename Json::exception& e) {  // parse errors, and numbers beyond a double (1e999)
-        error = ParseErrorText(e);
-    } catch (const TooDeep&) {
-        error = "nested deeper than " + std::to_string(kJsonDepthLimit) + " levels";
     }
-    return false;
+    // Not plain, or not JSON: the library reads it again, and names the error if there is one.
+    if (duplicateKeys) duplicateKeys->resize(listedBefore);
+    DocumentBuilder<Json> builder(duplicateKeys);
+    if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+        error = builder.error();
+        return false;
+    }
+    out = std::move(builder.document());
+    return true;
 }
 
 }  // namespace

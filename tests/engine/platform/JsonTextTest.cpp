@@ -57,6 +57,75 @@ TEST(JsonTextTest, DuplicateKeysAreListedByPath) {
     EXPECT_EQ(value["a"], 2);
 }
 
+// The kind of every value in the document, numbers told apart (signed, unsigned, decimal).
+std::string Kinds(const nlohmann::ordered_json& value) {
+    std::string kinds = std::to_string(static_cast<int>(value.type()));
+    for (const auto& element : value) {
+        if (value.is_structured()) kinds += "(" + Kinds(element) + ")";
+    }
+    return kinds;
+}
+
+// Whatever path a text takes through the reader, the value and the error are the library's own.
+TEST(JsonTextTest, ReadsEveryTextAsTheLibraryDoes) {
+    const char* texts[] = {
+        R"({"name":"Harbor","size":[1,-2,0,-0,3.5,-0.25,1e3,2E-2,1.5e+2],"on":true,"off":false,"x":null})",
+        " \t\r\n[ {} , [ ] , \"\" ]\n ",
+        R"({"escapes":"a\"b\\c\/d\b\f\n\r\te"})",
+        R"(["\u00e9t\u00E9", "caf\u00e9", "\ud83d\ude00"])",  // \u escapes: the library's path
+        "[\"\xc3\xa9t\xc3\xa9\", \"\x7f\"]",                  // bytes beyond ASCII, and DEL
+        "\xef\xbb\xbf{\"bom\":1}",
+        "[9007199254740993, 123456789012345678, 1234567890123456789, 18446744073709551615]",
+        "[18446744073709551616, -9223372036854775808, -9223372036854775809, 0.1, 5e-324, 2.2250738585072014e-308]",
+        "",
+        "  ",
+        "[1,]",
+        R"({"a":1,})",
+        R"({"a" 1})",
+        R"({a:1})",
+        "[01]",
+        "[-]",
+        "[1.]",
+        "[.5]",
+        "[1e]",
+        "[+1]",
+        "[tru]",
+        "[nulls]",
+        "[1 2]",
+        "{} {}",
+        "[\"a\tb\"]",  // a raw tab inside a string
+        R"(["\x"])",
+        R"(["\u12"])",
+        "\"open",
+        "[1e999]",
+        "[\"\xff\"]",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        std::string libraryError;
+        nlohmann::ordered_json expected;
+        try {
+            expected = nlohmann::ordered_json::parse(text);
+        } catch (const nlohmann::ordered_json::exception& e) {
+            libraryError = e.what();
+        }
+        nlohmann::ordered_json value = 7;
+        std::string error;
+        const bool read = ParseJson(text, value, error);
+        EXPECT_EQ(read, libraryError.empty());
+        if (read) {
+            EXPECT_EQ(value, expected);
+            EXPECT_EQ(Kinds(value), Kinds(expected));
+        } else {
+            EXPECT_EQ(value, 7);
+            EXPECT_NE(error, "");
+            EXPECT_EQ(libraryError.substr(libraryError.find("] ") + 2), error);
+        }
+        nlohmann::json sorted;
+        EXPECT_EQ(ParseJson(text, sorted, error), libraryError.empty());
+    }
+}
+
 TEST(JsonTextTest, Int32OfTakesOnlyWholeNumbersThatFit) {
     struct Case {
         const char* text;

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A quick reader for the JSON our own files hold: ASCII text, short whole numbers, decimals. It hands
+// the same reading events to `handler` as the JSON library's reader would, and gives up (false) on
+// anything else: malformed text, \u escapes, bytes beyond ASCII, long whole numbers, or a handler that
+// refuses an event. The caller then reads the text again with the library, which gives the exact error
+// with its line and column. The library's own reader spends most of its time keeping each token's
+// text for those messages.
+template <class Handler>
+class PlainJsonReader {
+public:
+    PlainJsonReader(std::string_view text, Handler& handler) : text_(text), handler_(handler) {}
+
+    bool Read() {
+        SkipSpace();
+        if (!Value()) return false;
+        SkipSpace();
+        return at_ == text_.size();
+    }
+
+private:
+    bool Value() {
+        if (at_ == text_.size()) return false;
+        switch (text_[at_]) {
+            case '{':
+                return Object();
+            case '[':
+                return List();
+            case '"':
+                return String(textBuffer_) && handler_.string(textBuffer_);
+            case 't':
+                return Word("true") && handler_.boolean(true);
+            case 'f':
+                return Word("false") && handler_.boolean(false);
+            case 'n':
+                return Word("null") && handler_.null();
+            default:
+                return Number();
+        }
+    }
+
+    bool Object() {
+        ++at_;
+        if (!handler_.start_object(std::size_t(-1))) return false;
+        SkipSpace();
+        if (Take('}')) return handler_.end_object();
+        do {
+            SkipSpace();
+            if (!String(textBuffer_) || !handler_.key(textBuffer_)) return false;
+            SkipSpace();
+            if (!Take(':')) return false;
+            SkipSpace();
+            if (!Value()) return false;
+            SkipSpace();
+        } while (Take(','));
+        return Take('}') && handler_.end_object();
+    }
+
+    bool List() {
+        ++at_;
+        if (!handler_.start_array(std::size_t(-1))) return false;
+        SkipSpace();
+        if (Take(']')) return handler_.end_array();
+        do {
+            SkipSpace();
+            if (!Value()) return false;
+            SkipSpace();
+        } while (Take(','));
+        return Take(']') && handler_.end_array();
+    }
+
+    bool String(std::string& out) {
+        if (!Take('"')) return false;
+        out.clear();
+        while (at_ < text_.size()) {
+            const size_t runStart = at_;
+            while (at_ < text_.size() && IsPlainCharacter(text_[at_])) ++at_;
+            out.append(text_, runStart, at_ - runStart);
+            if (at_ == text_.size()) return false;
+            const char c = text_[at_++];
+            if (c == '"') return true;
+            if (c != '\\') return false;  // control characters, and bytes beyond ASCII
+            if (at_ == text_.size()) return false;
+            switch (text_[at_++]) {
+                case '"':
+                    out.push_back('"');
+                    break;
+                case '\\':
+                    out.push_back('\\');
+                    break;
+                case '/':
+                    out.push_back('/');
+                    break;
+                case 'b':
+                    out.push_back('\b');
+                    break;
+                case 'f':
+                    out.push_back('\f');
+                    break;
+                case 'n':
+                    out.push_back('\n');
+                    break;
+                case 'r':
+                    out.push_back('\r');
+                    break;
+                case 't':
+                    out.push_back('\t');
+                    break;
+                default:
+                    return false;
+            }
+        }
+        return false;
+    }
+
+    bool Number() {
+        const size_t start = at_;
+        const bool negative = Take('-');
+        const size_t digitsStart = at_;
+        if (Take('0')) {
+            if (IsDigit()) return false;
+        } else if (!SkipDigits()) {
+            return false;
+        }
+        const size_t digits = at_ - digitsStart;
+        bool whole = true;
+        if (Take('.')) {
+            whole = false;
+            if (!SkipDigits()) return false;
+        }
+        if (Take('e') || Take('E')) {
+            whole = false;
+            if (!Take('+')) Take('-');
+            if (!SkipDigits()) return false;
+        }
+        if (whole) {
+            if (digits > 18) return false;  // may not fit; the library decides
+            uint64_t value = 0;
+            for (size_t i = digitsStart; i < at_; ++i) value = value * 10 + uint64_t(text_[i] - '0');
+            // As the library types them: unsigned unless written with a minus sign.
+            return negative ? handler_.number_integer(-static_cast<int64_t>(value))
+                            : handler_.number_unsigned(value);
+        }
+        double value = 0;
+        const char* first = text_.data() + start;
+        const char* last = text_.data() + at_;
+        const auto [end, error] = std::from_chars(first, last, value);
+        if (error != std::errc() || end != last || !std::isfinite(value)) return false;
+        numberText_.assign(first, last);
+        return handler_.number_float(value, numberText_);
+    }
+
+    bool Word(std::string_view word) {
+        if (text_.substr(at_, word.size()) != word) return false;
+        at_ += word.size();
+        return true;
+    }
+    bool Take(char c) {
+        if (at_ == text_.size() || text_[at_] != c) return false;
+        ++at_;
+        return true;
+    }
+    static bool IsPlainCharacter(char c) { return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\'; }
+    bool IsDigit() const { return at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9'; }
+    bool SkipDigits() {
+        const size_t start = at_;
+        while (IsDigit()) ++at_;
+        return at_ > start;
+    }
+    void SkipSpace() {
+        while (at_ < text_.size() &&
+               (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
+            ++at_;
+    }
+
+    std::string_view text_;
+    Handler& handler_;
+    size_t at_ = 0;
+    std::string textBuffer_;
+    std::string numberText_;
+};
+
+}  // namespace engine
