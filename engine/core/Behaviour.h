@@ -43,7 +43,7 @@ public:
     virtual void OnAnimationEvent(const AnimationEvent& event) {}
 
 protected:
-    Behaviour() = default;
+    Behaviour() { hasLifecycle_ = true; }
 
 private:
     friend class GameObject;

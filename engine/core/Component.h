@@ -37,10 +37,14 @@ public:
     // Colliders and Rigidbodies (set by their constructors): physics picks its own out of a moved
     // object's components without a type test for each of them.
     bool physical() const { return physical_; }
+    // Behaviours (set by its constructor): the world tells them from plain components, for every
+    // component it creates or destroys, without a type test.
+    bool hasLifecycle() const { return hasLifecycle_; }
 
 protected:
     Component() = default;
     bool physical_ = false;
+    bool hasLifecycle_ = false;
 
 private:
     friend class GameObject;

@@ -47,13 +47,13 @@ World::BuildScope::~BuildScope() {
     std::vector<ObjectId> waiting;
     waiting.swap(world_.waitingToWake_);
     for (ObjectId id : waiting) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(Object::Resolve(id))) world_.Reconcile(*behaviour);
+        if (auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id))) world_.Reconcile(*behaviour);
     }
 }
 
 void World::OnComponentAttached(Component& component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
-    if (!behaviour) return;
+    if (!component.hasLifecycle()) return;
+    auto* behaviour = static_cast<Behaviour*>(&component);
     behaviour->creationOrder_ = ++behavioursCreated_;
     if (buildDepth_ > 0) {
         waitingToWake_.push_back(behaviour->id());
@@ -90,7 +90,7 @@ void World::ReconcileSubtree(GameObject& object) {
         GameObject* current = stack.back();
         stack.pop_back();
         for (const auto& component : current->components()) {
-            if (dynamic_cast<Behaviour*>(component.get())) ids.push_back(component->id());
+            if (component->hasLifecycle()) ids.push_back(component->id());
         }
         for (auto it = current->children().rbegin(); it != current->children().rend(); ++it)
             stack.push_back(*it);
@@ -206,7 +206,7 @@ void World::DestroyGameObjectNow(GameObject& object) {
         if (!current) continue;
         std::vector<ObjectId> behaviourIds;
         for (const auto& component : current->components()) {
-            if (dynamic_cast<Behaviour*>(component.get())) behaviourIds.push_back(component->id());
+            if (component->hasLifecycle()) behaviourIds.push_back(component->id());
         }
         for (ObjectId behaviourId : behaviourIds) {
             if (auto* behaviour = static_cast<Behaviour*>(Object::Resolve(behaviourId)))
@@ -241,7 +241,7 @@ void World::DestroyComponentNow(Component& component) {
         Debug::LogError("A Transform cannot be destroyed; destroy its GameObject instead");
         return;
     }
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) RetireBehaviour(*behaviour);
+    if (component.hasLifecycle()) RetireBehaviour(static_cast<Behaviour&>(component));
     auto& owned = component.gameObject()->components_;
     owned.erase(
         std::remove_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; }),
