@@ -186,7 +186,9 @@ bool ContentReader::IsObject(const ContentJson& value, const std::string& path) 
 
 ContentObject::ContentObject(ContentReader& reader, const ContentJson& value, std::string path)
     : reader_(reader), path_(std::move(path)) {
-    if (reader_.IsObject(value, path_)) object_ = &value;
+    if (!reader_.IsObject(value, path_)) return;
+    object_ = &value;
+    known_.assign(value.size(), false);
 }
 
 std::string ContentObject::PathOf(std::string_view key) const {
@@ -199,13 +201,14 @@ bool ContentObject::Has(const char* key) const {
 
 const ContentJson* ContentObject::Get(const char* key) {
     if (!object_) return nullptr;
-    known_.insert(key);
-    auto it = object_->find(key);
-    if (it == object_->end()) {
+    const auto& members = *object_->get_ptr<const ContentJson::object_t*>();
+    const auto it = members.find(key);
+    if (it == members.end()) {
         reader_.Error(PathOf(key), "missing");
         return nullptr;
     }
-    return &*it;
+    known_[static_cast<size_t>(it - members.begin())] = true;
+    return &it->second;
 }
 
 const ContentJson* ContentObject::List(const char* key) {
@@ -215,8 +218,10 @@ const ContentJson* ContentObject::List(const char* key) {
 
 void ContentObject::Finish() {
     if (!object_) return;
-    for (const auto& [key, value] : object_->items()) {
-        if (!known_.contains(key)) reader_.Error(PathOf(key), "unknown key");
+    const auto& members = *object_->get_ptr<const ContentJson::object_t*>();
+    size_t index = 0;
+    for (const auto& member : members) {
+        if (!known_[index++]) reader_.Error(PathOf(member.first), "unknown key");
     }
 }
 

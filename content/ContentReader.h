@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,7 +83,7 @@ private:
     ContentReader& reader_;
     const ContentJson* object_ = nullptr;
     std::string path_;
-    std::set<std::string, std::less<>> known_;
+    std::vector<bool> known_;  // by the object's members, in file order
 };
 
 // "levels" + 3 -> "levels[3]".
