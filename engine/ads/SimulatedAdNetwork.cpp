@@ -68,13 +68,13 @@ void SimulatedAdNetwork::Hand(Listener* listener, Call call) {
         return;
     }
     callbacks_.push_back([listener, call = std::move(call)] { call(*listener); });
+    // Started by the first callback: a run that shows no advertisement never pays for the thread.
+    if (!worker_.joinable()) worker_ = std::thread(&SimulatedAdNetwork::DeliverCallbacks, this);
     workReady_.notify_one();
 }
 
 SimulatedAdNetwork::SimulatedAdNetwork(SimulatedAdSettings settings)
-    : settings_(Checked(std::move(settings))),
-      random_(settings_.seed),
-      worker_(&SimulatedAdNetwork::DeliverCallbacks, this) {}
+    : settings_(Checked(std::move(settings))), random_(settings_.seed) {}
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
     {
@@ -82,7 +82,7 @@ SimulatedAdNetwork::~SimulatedAdNetwork() {
         stopping_ = true;
     }
     workReady_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void SimulatedAdNetwork::SetLogLevel(AdLogLevel level) {
@@ -276,11 +276,11 @@ void SimulatedAdNetwork::Advance(double seconds) {
 }
 
 void SimulatedAdNetwork::WaitIdle() {
+    std::unique_lock lock(mutex_);
     if (std::this_thread::get_id() == worker_.get_id()) {
         Debug::LogError("Ads: WaitIdle called from an ad callback would never return; ignored");
         return;
     }
-    std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return callbacks_.empty() && !delivering_; });
 }
 

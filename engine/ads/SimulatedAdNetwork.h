@@ -170,7 +170,7 @@ private:
     std::deque<std::function<void()>> callbacks_;
     bool delivering_ = false;
     bool stopping_ = false;
-    std::thread worker_;  // last: starts once everything above exists
+    std::thread worker_;  // delivers the callbacks; started with the first one
 };
 
 }  // namespace engine
