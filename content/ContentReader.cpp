@@ -192,7 +192,12 @@ ContentObject::ContentObject(ContentReader& reader, const ContentJson& value, st
 }
 
 std::string ContentObject::PathOf(std::string_view key) const {
-    return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+    std::string path;
+    path.reserve(path_.size() + 1 + key.size());  // built for every field read: one allocation
+    path += path_;
+    if (!path_.empty()) path += '.';
+    path += key;
+    return path;
 }
 
 bool ContentObject::Has(const char* key) const {

@@ -45,8 +45,8 @@ public:
     bool key(string_t& key) {
         Frame& frame = open_.back();
         auto [at, added] = frame.value->template get_ptr<typename Json::object_t*>()->emplace(key, nullptr);
+        frame.key = &at->first;
         frame.member = &at->second;
-        if (duplicateKeys_) frame.key = key;
         if (!added && duplicateKeys_) duplicateKeys_->push_back(Path());
         return true;
     }
@@ -60,8 +60,9 @@ public:
 private:
     struct Frame {
         Json* value;
-        Json* member = nullptr;  // in an object: the value of the key just read
-        string_t key;
+        // In an object, the key just read and its value; they stay put while that value is read.
+        const string_t* key = nullptr;
+        Json* member = nullptr;
     };
 
     // Where the next value goes: the root, the end of the open list, or the member just named.
@@ -91,7 +92,7 @@ private:
             return false;
         }
         Json* value = Put(kind);
-        open_.push_back({value, nullptr, {}});
+        open_.push_back({value, nullptr, nullptr});
         return true;
     }
     bool Close() {
@@ -106,7 +107,7 @@ private:
             if (frame.value->is_array()) {
                 path += "[" + std::to_string(frame.value->size() - 1) + "]";
             } else {
-                path += (path.empty() ? "" : ".") + frame.key;
+                path += (path.empty() ? "" : ".") + *frame.key;
             }
         }
         return path;
