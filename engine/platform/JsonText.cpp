@@ -17,9 +17,9 @@ std::string ParseErrorText(const std::exception& e) {
     return prefixEnd == std::string::npos ? what : what.substr(prefixEnd + 2);
 }
 
-// Builds the document straight from the library's reading events, as its own reader does, and adds
-// the depth limit and the duplicate keys. Its callback reader did the same through a std::function
-// and a JSON copy of every key, which was a third of a launch's content loading.
+// Builds the document straight from the reading events, as the library's own reader does, and adds
+// the depth limit and the duplicate keys; the library's callback reader would cost a std::function
+// call and a JSON copy of every key.
 template <class Json>
 class DocumentBuilder {
 public:
