@@ -16,7 +16,7 @@ struct ContactPair {
     ObjectId first;
     ObjectId second;
     bool trigger = false;
-    Vector3 point{0, 0, 0};  // a world point where they touch
+    Vector3 point{0, 0, 0};  // a world point where they touch (told with collisions, not triggers)
 };
 
 // Begin and end of contacts as differences between the sets of touching pairs of successive steps.

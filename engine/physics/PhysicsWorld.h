@@ -9,20 +9,22 @@
 #include "engine/physics/ContactTracker.h"
 
 class btBroadphaseInterface;
-class btCollisionAlgorithm;
-class btPersistentManifold;
 class btCollisionDispatcher;
+class btCollisionObject;
 class btCollisionWorld;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
+struct btBroadphasePair;
 struct btCollisionAlgorithmCreateFunc;
+struct btDispatcherInfo;
 struct btOverlapFilterCallback;
 
 namespace engine {
 
 class Collider;
 class Rigidbody;
+class VolumeDistance;
 struct PhysicsBody;
 struct PhysicsVolume;
 
@@ -92,7 +94,11 @@ private:
     void FollowMoved(const std::vector<ObjectId>& moved);
 
     void WriteBack();
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info);
     void CollectTouching();
+    void AddIfTouching(const btCollisionObject& a, const btCollisionObject& b, float distance,
+                       const Vector3& point);
     // Who hears of a contact on one side: every Behaviour on the volume's object, and on its body's
     // object when that is another.
     struct Side {
@@ -110,9 +116,7 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_;  // the analytic test, both ways round
     std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere_;
-    std::unique_ptr<btPersistentManifold> unusedManifold_;  // see the constructor
-    std::unique_ptr<btCollisionAlgorithm> sphereBoxTest_;
-    std::unique_ptr<btCollisionAlgorithm> sphereSphereTest_;
+    std::unique_ptr<VolumeDistance> distance_;  // for triggers and sphere queries
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
@@ -126,8 +130,8 @@ private:
     // Kept from step to step, so a step does not allocate.
     std::vector<PhysicsBody*> movedBodies_;
     std::vector<PhysicsVolume*> movedVolumes_;
-    std::vector<PhysicsVolume*> newStatics_;  // resolved in this sync, to be added together
-    std::vector<ContactPair> touching_, began_, ended_;
+    std::vector<PhysicsVolume*> newStatics_;             // resolved in this sync, to be added together
+    std::vector<ContactPair> touching_, began_, ended_;  // touching_ fills during the step
     Side firstSide_, secondSide_;
     // Nothing has touched Bullet's broadphase or woken a body since the queries' last bounds pass.
     bool boundsFresh_ = false;
