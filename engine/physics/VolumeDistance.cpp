@@ -1,16 +1,17 @@
 #include "engine/physics/VolumeDistance.h"
 
-#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
-#include <BulletCollision/CollisionDispatch/btSphereSphereCollisionAlgorithm.h>
-
-#include <algorithm>
-
 namespace engine {
 
 namespace {
 
 int ShapeType(const btCollisionObject& object) {
     return object.getCollisionShape()->getShapeType();
+}
+
+btScalar SphereSphere(const btCollisionObject& a, const btCollisionObject& b) {
+    const btScalar apart = (a.getWorldTransform().getOrigin() - b.getWorldTransform().getOrigin()).length();
+    return apart - (static_cast<const btSphereShape*>(a.getCollisionShape())->getRadius() +
+                    static_cast<const btSphereShape*>(b.getCollisionShape())->getRadius());
 }
 
 // From the sphere's centre to the capsule's axis segment, less both radii.
@@ -26,13 +27,10 @@ btScalar SphereCapsule(const btCollisionObject& sphere, const btCollisionObject&
 
 }  // namespace
 
-VolumeDistance::VolumeDistance() : unusedManifold_(std::make_unique<btPersistentManifold>()) {
-    unusedManifold_->setContactBreakingThreshold(BT_LARGE_FLOAT);
-    const btCollisionAlgorithmConstructionInfo info(nullptr, 0);
-    sphereBox_ =
-        std::make_unique<btSphereBoxCollisionAlgorithm>(unusedManifold_.get(), info, nullptr, nullptr, false);
-    sphereSphere_ =
-        std::make_unique<btSphereSphereCollisionAlgorithm>(unusedManifold_.get(), info, nullptr, nullptr);
+VolumeDistance::VolumeDistance()
+    : unusedManifold_(std::make_unique<btPersistentManifold>()),
+      sphereBox_(std::make_unique<btSphereBoxCollisionAlgorithm>(
+          unusedManifold_.get(), btCollisionAlgorithmConstructionInfo(nullptr, 0), nullptr, nullptr, false)) {
 }
 
 VolumeDistance::~VolumeDistance() = default;
@@ -46,10 +44,10 @@ bool VolumeDistance::Measure(const btCollisionObject& a, const btCollisionObject
     if (typeA != SPHERE_SHAPE_PROXYTYPE) return typeB == SPHERE_SHAPE_PROXYTYPE && Measure(b, a, distance);
     switch (typeB) {
         case SPHERE_SHAPE_PROXYTYPE:
-            distance = Run(*sphereSphere_, a, b);
+            distance = SphereSphere(a, b);
             return true;
         case BOX_SHAPE_PROXYTYPE:
-            distance = Run(*sphereBox_, a, b);
+            distance = SphereBox(a, b);
             return true;
         case CAPSULE_SHAPE_PROXYTYPE:
             distance = SphereCapsule(a, b);
@@ -59,23 +57,16 @@ bool VolumeDistance::Measure(const btCollisionObject& a, const btCollisionObject
     }
 }
 
-btScalar VolumeDistance::Run(btCollisionAlgorithm& test, const btCollisionObject& sphere,
-                             const btCollisionObject& other) {
-    const btCollisionObjectWrapper first(nullptr, sphere.getCollisionShape(), &sphere,
-                                         sphere.getWorldTransform(), -1, -1);
-    const btCollisionObjectWrapper second(nullptr, other.getCollisionShape(), &other,
-                                          other.getWorldTransform(), -1, -1);
-    struct Closest final : btManifoldResult {
-        using btManifoldResult::btManifoldResult;
-        btScalar distance = BT_LARGE_FLOAT;
-        void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
-            distance = std::min(distance, depth);
-        }
-    } closest(&first, &second);
-    closest.m_closestPointDistanceThreshold = BT_LARGE_FLOAT;  // the sphere test reports pairs apart too
-    closest.setPersistentManifold(unusedManifold_.get());
-    test.processCollision(&first, &second, info_, &closest);
-    return closest.distance;
+// Bullet's own test, which rounds the box's edges by its margin as its other tests do.
+btScalar VolumeDistance::SphereBox(const btCollisionObject& sphere, const btCollisionObject& box) {
+    const btCollisionObjectWrapper boxWrap(nullptr, box.getCollisionShape(), &box, box.getWorldTransform(),
+                                           -1, -1);
+    btVector3 onBox, normal;
+    btScalar distance = BT_LARGE_FLOAT;
+    sphereBox_->getSphereDistance(&boxWrap, onBox, normal, distance, sphere.getWorldTransform().getOrigin(),
+                                  static_cast<const btSphereShape*>(sphere.getCollisionShape())->getRadius(),
+                                  BT_LARGE_FLOAT);
+    return distance;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 // Private to the physics module: pulls in Bullet.
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletCollisionCommon.h>
 
 #include <memory>
@@ -22,14 +23,12 @@ public:
     bool Measure(const btCollisionObject& a, const btCollisionObject& b, btScalar& distance);
 
 private:
-    btScalar Run(btCollisionAlgorithm& test, const btCollisionObject& sphere, const btCollisionObject& other);
+    btScalar SphereBox(const btCollisionObject& sphere, const btCollisionObject& box);
 
-    // Bullet's own tests of a sphere against a box and a sphere. Given a manifold they never make one;
-    // this one's threshold is so wide that the box test never gives up early.
+    // Bullet's sphere-box test, asked for the distance alone. Given a manifold it never makes one of its
+    // own; it never touches this one.
     std::unique_ptr<btPersistentManifold> unusedManifold_;
-    std::unique_ptr<btCollisionAlgorithm> sphereBox_;
-    std::unique_ptr<btCollisionAlgorithm> sphereSphere_;
-    btDispatcherInfo info_;
+    std::unique_ptr<btSphereBoxCollisionAlgorithm> sphereBox_;
 };
 
 }  // namespace engine
