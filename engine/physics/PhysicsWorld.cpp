@@ -751,9 +751,11 @@ void PhysicsWorld::Tell(const Side& self, const Side& other, const ContactPair& 
 
 // --- queries ---
 
-void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& found) {
+void PhysicsWorld::OverlapSpheres(std::span<const Vector3> centres, float radius,
+                                  std::vector<Collider*>& found) {
     found.clear();
-    if (!Finite(center) || !std::isfinite(radius) || radius < 0) {
+    const auto finite = [](const Vector3& centre) { return Finite(centre); };
+    if (!std::all_of(centres.begin(), centres.end(), finite) || !std::isfinite(radius) || radius < 0) {
         Debug::LogError("OverlapSphere needs a finite centre and a radius of zero or more");
         return;
     }
@@ -768,7 +770,6 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vecto
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
 
     struct Touching final : btCollisionWorld::ContactResultCallback {
         Touching(const btCollisionObject& probe, std::vector<Collider*>& found)
@@ -788,30 +789,42 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vecto
 
     // Bullet's contactTest makes a collision algorithm and a contact manifold for every object near the
     // probe. Where the pair of shapes has a closed form (most of what stands near) it is measured instead;
-    // the rest go through Bullet's pair test as before.
+    // the rest go through Bullet's pair test as before. The broadphase is walked once for all the spheres,
+    // and each sphere meets only what its own bounds reach.
     struct Near final : btBroadphaseAabbCallback {
         PhysicsWorld* physics;
         btCollisionObject* probe;
         Touching* touching;
+        std::span<const Vector3> centres;
+        btVector3 reach;
         bool process(const btBroadphaseProxy* proxy) override {
             auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (other == probe || !touching->needsCollision(other->getBroadphaseHandle())) return true;
-            btScalar distance = 0;
-            if (!physics->distance_->Measure(*probe, *other, distance)) {
-                physics->world_->contactPairTest(probe, other, *touching);
-                return true;
+            if (!touching->needsCollision(other->getBroadphaseHandle())) return true;
+            for (const Vector3& each : centres) {
+                const btVector3 centre = ToBullet(each);
+                if (!TestAabbAgainstAabb2(centre - reach, centre + reach, proxy->m_aabbMin, proxy->m_aabbMax))
+                    continue;
+                probe->setWorldTransform(btTransform(btQuaternion::getIdentity(), centre));
+                btScalar distance = 0;
+                if (!physics->distance_->Measure(*probe, *other, distance))
+                    physics->world_->contactPairTest(probe, other, *touching);
+                else if (const PhysicsVolume* volume = VolumeOf(other); distance <= 0 && volume)
+                    touching->found.push_back(volume->collider);
             }
-            if (const PhysicsVolume* volume = VolumeOf(other); distance <= 0 && volume)
-                touching->found.push_back(volume->collider);
             return true;
         }
     } near;
     near.physics = this;
     near.probe = &probe;
     near.touching = &touching;
-    btVector3 low, high;
-    sphere.getAabb(probe.getWorldTransform(), low, high);
-    broadphase_->aabbTest(low, high, near);
+    near.centres = centres;
+    near.reach = btVector3(radius, radius, radius);
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+    for (const Vector3& centre : centres) {
+        low.setMin(ToBullet(centre) - near.reach);
+        high.setMax(ToBullet(centre) + near.reach);
+    }
+    if (!centres.empty()) broadphase_->aabbTest(low, high, near);
 
     std::sort(found.begin(), found.end(),
               [](const Collider* a, const Collider* b) { return HandleBefore(a->id(), b->id()); });

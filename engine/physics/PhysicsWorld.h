@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/FrameProfile.h"
@@ -51,8 +52,8 @@ public:
 
     // One fixed step: follow the Transforms, simulate, write back, then deliver the events.
     void Step(float deltaTime);
-    // See Physics::OverlapSphere.
-    void OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& found);
+    // See Physics::OverlapSpheres.
+    void OverlapSpheres(std::span<const Vector3> centres, float radius, std::vector<Collider*>& found);
     Vector3 gravity() const { return gravity_; }
     void SetGravity(const Vector3& gravity);
 
