@@ -41,7 +41,17 @@ private:
         uint64_t second;
         size_t order;
     };
+    struct Keys {
+        uint64_t first;
+        uint64_t second;
+    };
+    bool FoundAsLastTime(const std::vector<ContactPair>& touching) const;
+
     std::vector<ContactPair> current_;  // in pair order
+    // The last update's pairs as found, and where in that list each of current_ was found.
+    std::vector<Keys> lastFound_;
+    bool lastFoundKnown_ = true;
+    std::vector<size_t> foundAt_;
     // Kept from step to step, so that an update does not allocate.
     std::vector<Found> found_;
     std::vector<ContactPair> next_;
