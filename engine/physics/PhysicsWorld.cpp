@@ -108,9 +108,14 @@ std::unique_ptr<btDefaultCollisionConfiguration> MakeConfiguration() {
 // Bullet rebalances the tree of resting objects by a share of its size every step for a while after
 // any object comes to rest, so a big city paid for every bonus that landed. Statics are added in an
 // order that keeps that tree balanced (AddNewStatics), so one pass a step is enough.
+//
+// A moving object's bounds in the tree reach ahead of it by a quarter of its size, so that the monster's wide
+// sensors are re-filed, and matched against the city, every few metres instead of every step. Looser
+// bounds only find pairs earlier: a pair is tested when the real bounds meet.
 std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
     auto broadphase = std::make_unique<btDbvtBroadphase>();
     broadphase->m_fupdates = 0;
+    broadphase->m_prediction = 0.5f;
     return broadphase;
 }
 

@@ -268,6 +268,51 @@ TEST_F(PhysicsContactTest, ATriggerInsideABoxStaysInsideUntilItLeaves) {
     EXPECT_EQ(log->events, (Events{"TriggerEnter hall", "TriggerExit hall"}));
 }
 
+// The monster's far sensor is wide and always moving: the world's bounds for it reach ahead, and must
+// never make it late. Every frame, what it has been told is inside is what the geometry says.
+TEST_F(PhysicsContactTest, AWideSensorSweptBackAndForthKnowsWhoIsInsideEveryFrame) {
+    constexpr float kReach = 6;
+    GameObject* walker = physics_scene::MakeWalker("walker", {0, 1, 0}, {6, 0, 0});
+    GameObject* sensor = GameObject::Create("sensor", walker);
+    auto* reach = sensor->AddComponent<SphereCollider>();
+    reach->SetTrigger(true);
+    reach->SetRadius(kReach);
+    auto* log = sensor->AddComponent<ContactLog>();
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 10; ++i) {  // from x = 8 to 35, out of reach where the walk starts and ends
+        const Vector3 at(8.0f + 3.0f * static_cast<float>(i), 1, i % 2 ? 3.0f : -4.5f);
+        boxes.push_back(physics_scene::MakeBox("box " + std::to_string(i), at, {1, 1, 1}));
+    }
+    std::vector<std::string> inside;
+    size_t heard = 0;
+    int wrong = 0;
+    for (int frame = 0; frame < 720; ++frame) {  // 36 m out and back
+        if (frame == 360) walker->GetComponent<physics_scene::Walker>()->velocity = {-6, 0, 0};
+        world.Frame();
+        for (; heard < log->events.size(); ++heard) {
+            const std::string& event = log->events[heard];
+            if (event.starts_with("TriggerEnter "))
+                inside.push_back(event.substr(13));
+            else
+                std::erase(inside, event.substr(12));
+        }
+        const Vector3 centre = sensor->transform()->position();
+        for (const GameObject* box : boxes) {
+            const Vector3 middle = box->transform()->position();
+            const Vector3 nearest = glm::clamp(centre, middle - 0.5f, middle + 0.5f);
+            const float apart = glm::length(centre - nearest) - kReach;
+            const bool told = std::find(inside.begin(), inside.end(), box->name()) != inside.end();
+            if ((apart < -0.05f && !told) || (apart > 0.05f && told)) {
+                ADD_FAILURE() << box->name() << " at frame " << frame << ", " << apart << " m apart, told "
+                              << (told ? "inside" : "outside");
+                if (++wrong == 5) return;
+            }
+        }
+    }
+    EXPECT_TRUE(inside.empty());
+    EXPECT_GE(log->events.size(), 2 * boxes.size());
+}
+
 TEST_F(PhysicsContactTest, MovedAwayByCodeAContactEndsAndMovedBackItBeginsAgain) {
     GameObject* monster = physics_scene::MakeWalker("monster", {0, 0, 0}, {0, 0, 0});
     // A pick-up held in place by a kinematic body, touched through its trigger.
