@@ -1,6 +1,8 @@
 #include "app/PowerBot.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -36,28 +38,29 @@ void PowerBot::Start() {
     control = GetComponent<Marnivo::PlayerUserControl>();
 }
 
-void PowerBot::AddStanding(const engine::Vector3& centre, float radius, bool withUtilities) {
-    engine::Physics::OverlapSphere(centre, radius, touched_);
+int PowerBot::CountStanding(bool withUtilities) {
+    found_.clear();
     for (engine::Collider* collider : touched_) {
         engine::GameObject* object = collider->gameObject();
         if (Standing(*object, withUtilities) &&
             std::find(found_.begin(), found_.end(), object) == found_.end())
             found_.push_back(object);
     }
+    return static_cast<int>(found_.size());
 }
 
 int PowerBot::StandingNear(const engine::Vector3& centre, float radius) {
-    found_.clear();
-    AddStanding(centre, radius, true);
-    return static_cast<int>(found_.size());
+    engine::Physics::OverlapSphere(centre, radius, touched_);
+    return CountStanding(true);
 }
 
 int PowerBot::StandingInFlame() {
-    found_.clear();
     const engine::Vector3 mouth = transform()->position() + engine::Vectors::up * kFlameHeight;
-    for (const float step : kFlameSteps)
-        AddStanding(mouth + transform()->forward() * step, kFlameStepRadius, false);
-    return static_cast<int>(found_.size());
+    const engine::Vector3 ahead = transform()->forward();
+    std::array<engine::Vector3, std::size(kFlameSteps)> centres;
+    for (size_t i = 0; i < centres.size(); ++i) centres[i] = mouth + ahead * kFlameSteps[i];
+    engine::Physics::OverlapSpheres(centres, kFlameStepRadius, touched_);
+    return CountStanding(false);
 }
 
 void PowerBot::Update() {

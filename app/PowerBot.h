@@ -35,7 +35,8 @@ public:
     int StandingInFlame();
 
 private:
-    void AddStanding(const engine::Vector3& centre, float radius, bool withUtilities);
+    // Standing buildings (and utilities if asked) among the volumes just touched, each object once.
+    int CountStanding(bool withUtilities);
 
     engine::Ref<Marnivo::PlayerColliderScript> monster;
     engine::Ref<Marnivo::PlayerUserControl> control;

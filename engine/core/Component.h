@@ -55,10 +55,12 @@ private:
 
 // The component as a T, or null. For a final class one type comparison does, where a failed
 // dynamic_cast walks the whole chain of bases; most lookups fail on most of an object's components.
+// The game links into one program with no libraries of its own loaded at run time, so each class has
+// one type_info object and comparing addresses is enough (type_info's == compares names as strings).
 template <class T>
 T* ComponentCast(Component* component) {
     if constexpr (std::is_final_v<T>)
-        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        return &typeid(*component) == &typeid(T) ? static_cast<T*>(component) : nullptr;
     else
         return dynamic_cast<T*>(component);
 }

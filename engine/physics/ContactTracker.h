@@ -16,7 +16,7 @@ struct ContactPair {
     ObjectId first;
     ObjectId second;
     bool trigger = false;
-    Vector3 point{0, 0, 0};  // a world point where they touch
+    Vector3 point{0, 0, 0};  // a world point where they touch (told with collisions, not triggers)
 };
 
 // Begin and end of contacts as differences between the sets of touching pairs of successive steps.
@@ -41,7 +41,17 @@ private:
         uint64_t second;
         size_t order;
     };
+    struct Keys {
+        uint64_t first;
+        uint64_t second;
+    };
+    bool FoundAsLastTime(const std::vector<ContactPair>& touching) const;
+
     std::vector<ContactPair> current_;  // in pair order
+    // The last update's pairs as found, and where in that list each of current_ was found.
+    std::vector<Keys> lastFound_;
+    bool lastFoundKnown_ = true;
+    std::vector<size_t> foundAt_;
     // Kept from step to step, so that an update does not allocate.
     std::vector<Found> found_;
     std::vector<ContactPair> next_;

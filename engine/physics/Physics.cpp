@@ -11,7 +11,11 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
 }
 
 void Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& found) {
-    Runtime::Current().physics().OverlapSphere(center, radius, found);
+    OverlapSpheres({&center, 1}, radius, found);
+}
+
+void Physics::OverlapSpheres(std::span<const Vector3> centres, float radius, std::vector<Collider*>& found) {
+    Runtime::Current().physics().OverlapSpheres(centres, radius, found);
 }
 
 Vector3 Physics::gravity() {

@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
-#include <BulletCollision/CollisionDispatch/btSphereSphereCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsVolume.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/VolumeDistance.h"
 
 namespace engine {
 
@@ -55,23 +55,12 @@ struct SameBodyFilter final : btOverlapFilterCallback {
     }
 };
 
-// Bullet drops a pair whose bounds parted only a few pairs per step, and until then keeps refreshing its
-// old contact points; one that code moved right through another keeps a deep, stale point, so the contact
-// never ends and a solid pair is shoved apart. Pairs whose bounds no longer meet lose their points at once.
-void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    const btBroadphaseProxy& a = *pair.m_pProxy0;
-    const btBroadphaseProxy& b = *pair.m_pProxy1;
-    if (TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) {
-        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-        return;
-    }
-    if (pair.m_algorithm) {
-        thread_local btManifoldArray manifolds;  // kept, so that a step does not allocate
-        manifolds.resize(0);
-        pair.m_algorithm->getAllContactManifolds(manifolds);
-        for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
-    }
-}
+// Bullet's dispatcher, with the world whose pairs it takes through the near callback.
+struct WorldDispatcher final : btCollisionDispatcher {
+    WorldDispatcher(btCollisionConfiguration* configuration, PhysicsWorld& world)
+        : btCollisionDispatcher(configuration), world(world) {}
+    PhysicsWorld& world;
+};
 
 struct Filter {
     int group;
@@ -119,9 +108,14 @@ std::unique_ptr<btDefaultCollisionConfiguration> MakeConfiguration() {
 // Bullet rebalances the tree of resting objects by a share of its size every step for a while after
 // any object comes to rest, so a big city paid for every bonus that landed. Statics are added in an
 // order that keeps that tree balanced (AddNewStatics), so one pass a step is enough.
+//
+// A moving object's bounds in the tree reach ahead of it by a quarter of its size, so that the monster's wide
+// sensors are re-filed, and matched against the city, every few metres instead of every step. Looser
+// bounds only find pairs earlier: a pair is tested when the real bounds meet.
 std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
     auto broadphase = std::make_unique<btDbvtBroadphase>();
     broadphase->m_fupdates = 0;
+    broadphase->m_prediction = 0.5f;
     return broadphase;
 }
 
@@ -135,7 +129,8 @@ void AddBehavioursOf(const GameObject& object, std::vector<ObjectId>& ids) {
 
 PhysicsWorld::PhysicsWorld(FrameProfile& profile)
     : configuration_(MakeConfiguration()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      distance_(std::make_unique<VolumeDistance>()),
+      dispatcher_(std::make_unique<WorldDispatcher>(configuration_.get(), *this)),
       broadphase_(MakeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<SameBodyFilter>()),
@@ -155,16 +150,6 @@ PhysicsWorld::PhysicsWorld(FrameProfile& profile)
     swapped->m_swapped = true;
     sphereBox_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
     boxSphere_ = std::move(swapped);
-    // The queries' own tests of a sphere against a box and a sphere: with a manifold given they never make
-    // one, and they keep nothing between calls. The box test gives up early only beyond the manifold's
-    // contact threshold, where no overlap is left; with none it never does, and answers as before.
-    unusedManifold_ = std::make_unique<btPersistentManifold>();
-    unusedManifold_->setContactBreakingThreshold(BT_LARGE_FLOAT);
-    btCollisionAlgorithmConstructionInfo info(dispatcher_.get(), 0);
-    sphereBoxTest_ =
-        std::make_unique<btSphereBoxCollisionAlgorithm>(unusedManifold_.get(), info, nullptr, nullptr, false);
-    sphereSphereTest_ =
-        std::make_unique<btSphereSphereCollisionAlgorithm>(unusedManifold_.get(), info, nullptr, nullptr);
     for (const bool closestPoints : {false, true}) {
         auto add = closestPoints ? &btCollisionDispatcher::registerClosestPointsCreateFunc
                                  : &btCollisionDispatcher::registerCollisionCreateFunc;
@@ -621,6 +606,7 @@ void PhysicsWorld::Step(float deltaTime) {
     }
     {
         const ProfileScope timed(profile_, profile_.physicsEngine);
+        touching_.clear();                     // the near callback adds the triggers' pairs
         world_->stepSimulation(deltaTime, 0);  // exactly one internal step of deltaTime
         boundsFresh_ = false;
     }
@@ -649,11 +635,40 @@ void PhysicsWorld::WriteBack() {
     }
 }
 
-// A contact begins at a point at or inside the surface (Bullet keeps points a little apart too) and
-// lasts until the closest point is more than kStaysTouching apart: a resting or pushed body that the
-// solver has just nudged clear does not end and begin again every other step.
+// Bullet drops a pair whose bounds parted only a few pairs per step, and until then keeps refreshing its
+// old contact points; one that code moved right through another keeps a deep, stale point, so the contact
+// never ends and a solid pair is shoved apart. Pairs whose bounds no longer meet lose their points at once.
+//
+// A trigger only needs to know who is inside: where the shapes have a closed form, the pair is measured
+// afresh each step and given no algorithm and no contact points. Solid pairs keep Bullet's manifolds,
+// which the solver needs.
+void PhysicsWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                const btDispatcherInfo& info) {
+    const btBroadphaseProxy& a = *pair.m_pProxy0;
+    const btBroadphaseProxy& b = *pair.m_pProxy1;
+    if (!TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) {
+        if (pair.m_algorithm) {
+            thread_local btManifoldArray manifolds;  // kept, so that a step does not allocate
+            manifolds.resize(0);
+            pair.m_algorithm->getAllContactManifolds(manifolds);
+            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+        }
+        return;
+    }
+    const auto& first = *static_cast<const btCollisionObject*>(a.m_clientObject);
+    const auto& second = *static_cast<const btCollisionObject*>(b.m_clientObject);
+    if (!first.hasContactResponse() || !second.hasContactResponse()) {
+        PhysicsWorld& world = static_cast<WorldDispatcher&>(dispatcher).world;
+        btScalar distance = 0;
+        if (world.distance_->Measure(first, second, distance)) {
+            world.AddIfTouching(first, second, distance, Vector3(0));
+            return;
+        }
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 void PhysicsWorld::CollectTouching() {
-    touching_.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
@@ -662,17 +677,26 @@ void PhysicsWorld::CollectTouching() {
             const btManifoldPoint& point = manifold->getContactPoint(j);
             if (!closest || point.getDistance() < closest->getDistance()) closest = &point;
         }
-        if (!closest || closest->getDistance() > kStaysTouching) continue;
-        const PhysicsVolume* a = VolumeOf(manifold->getBody0());
-        const PhysicsVolume* b = VolumeOf(manifold->getBody1());
-        // Two statics, or two volumes of one body, never make an event.
-        if (!a || !b || a->body == b->body) continue;
-        if (closest->getDistance() > 0 && !contacts_.Touching(a->id, b->id)) continue;
-        const bool trigger = a->collider->isTrigger() || b->collider->isTrigger();
+        if (!closest) continue;
         const Vector3 point =
             FromBullet((closest->getPositionWorldOnA() + closest->getPositionWorldOnB()) * 0.5f);
-        touching_.push_back(ContactTracker::MakePair(a->id, b->id, trigger, point));
+        AddIfTouching(*manifold->getBody0(), *manifold->getBody1(), closest->getDistance(), point);
     }
+}
+
+// A contact begins at a point at or inside the surface (Bullet keeps points a little apart too) and
+// lasts until the closest point is more than kStaysTouching apart: a resting or pushed body that the
+// solver has just nudged clear does not end and begin again every other step.
+void PhysicsWorld::AddIfTouching(const btCollisionObject& a, const btCollisionObject& b, float distance,
+                                 const Vector3& point) {
+    if (distance > kStaysTouching) return;
+    const PhysicsVolume* first = VolumeOf(&a);
+    const PhysicsVolume* second = VolumeOf(&b);
+    // Two statics, or two volumes of one body, never make an event.
+    if (!first || !second || first->body == second->body) return;
+    if (distance > 0 && !contacts_.Touching(first->id, second->id)) return;
+    const bool trigger = first->collider->isTrigger() || second->collider->isTrigger();
+    touching_.push_back(ContactTracker::MakePair(first->id, second->id, trigger, point));
 }
 
 // Both sides are taken before either hears of the contact: a reaction may switch its own volume off
@@ -732,9 +756,11 @@ void PhysicsWorld::Tell(const Side& self, const Side& other, const ContactPair& 
 
 // --- queries ---
 
-void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& found) {
+void PhysicsWorld::OverlapSpheres(std::span<const Vector3> centres, float radius,
+                                  std::vector<Collider*>& found) {
     found.clear();
-    if (!Finite(center) || !std::isfinite(radius) || radius < 0) {
+    const auto finite = [](const Vector3& centre) { return Finite(centre); };
+    if (!std::all_of(centres.begin(), centres.end(), finite) || !std::isfinite(radius) || radius < 0) {
         Debug::LogError("OverlapSphere needs a finite centre and a radius of zero or more");
         return;
     }
@@ -749,7 +775,6 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vecto
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
 
     struct Touching final : btCollisionWorld::ContactResultCallback {
         Touching(const btCollisionObject& probe, std::vector<Collider*>& found)
@@ -768,47 +793,43 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vecto
     } touching(probe, found);
 
     // Bullet's contactTest makes a collision algorithm and a contact manifold for every object near the
-    // probe. Against a box or a sphere (most of what stands near) the world's own kept algorithm for that
-    // pair is asked instead; the rest go through Bullet's pair test as before.
+    // probe. Where the pair of shapes has a closed form (most of what stands near) it is measured instead;
+    // the rest go through Bullet's pair test as before. The broadphase is walked once for all the spheres,
+    // and each sphere meets only what its own bounds reach.
     struct Near final : btBroadphaseAabbCallback {
         PhysicsWorld* physics;
         btCollisionObject* probe;
         Touching* touching;
+        std::span<const Vector3> centres;
+        btVector3 reach;
         bool process(const btBroadphaseProxy* proxy) override {
             auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (other == probe || !touching->needsCollision(other->getBroadphaseHandle())) return true;
-            const int type = other->getCollisionShape()->getShapeType();
-            btCollisionAlgorithm* test = type == BOX_SHAPE_PROXYTYPE      ? physics->sphereBoxTest_.get()
-                                         : type == SPHERE_SHAPE_PROXYTYPE ? physics->sphereSphereTest_.get()
-                                                                          : nullptr;
-            if (!test) {
-                physics->world_->contactPairTest(probe, other, *touching);
-                return true;
+            if (!touching->needsCollision(other->getBroadphaseHandle())) return true;
+            for (const Vector3& each : centres) {
+                const btVector3 centre = ToBullet(each);
+                if (!TestAabbAgainstAabb2(centre - reach, centre + reach, proxy->m_aabbMin, proxy->m_aabbMax))
+                    continue;
+                probe->setWorldTransform(btTransform(btQuaternion::getIdentity(), centre));
+                btScalar distance = 0;
+                if (!physics->distance_->Measure(*probe, *other, distance))
+                    physics->world_->contactPairTest(probe, other, *touching);
+                else if (const PhysicsVolume* volume = VolumeOf(other); distance <= 0 && volume)
+                    touching->found.push_back(volume->collider);
             }
-            const btCollisionObjectWrapper self(nullptr, probe->getCollisionShape(), probe,
-                                                probe->getWorldTransform(), -1, -1);
-            const btCollisionObjectWrapper them(nullptr, other->getCollisionShape(), other,
-                                                other->getWorldTransform(), -1, -1);
-            struct Overlap final : btManifoldResult {
-                using btManifoldResult::btManifoldResult;
-                bool found = false;
-                void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
-                    found = found || depth <= 0;
-                }
-            } overlap(&self, &them);
-            overlap.setPersistentManifold(physics->unusedManifold_.get());
-            test->processCollision(&self, &them, physics->world_->getDispatchInfo(), &overlap);
-            if (const PhysicsVolume* volume = VolumeOf(other); overlap.found && volume)
-                touching->found.push_back(volume->collider);
             return true;
         }
     } near;
     near.physics = this;
     near.probe = &probe;
     near.touching = &touching;
-    btVector3 low, high;
-    sphere.getAabb(probe.getWorldTransform(), low, high);
-    broadphase_->aabbTest(low, high, near);
+    near.centres = centres;
+    near.reach = btVector3(radius, radius, radius);
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+    for (const Vector3& centre : centres) {
+        low.setMin(ToBullet(centre) - near.reach);
+        high.setMax(ToBullet(centre) + near.reach);
+    }
+    if (!centres.empty()) broadphase_->aabbTest(low, high, near);
 
     std::sort(found.begin(), found.end(),
               [](const Collider* a, const Collider* b) { return HandleBefore(a->id(), b->id()); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/FrameProfile.h"
@@ -9,20 +10,22 @@
 #include "engine/physics/ContactTracker.h"
 
 class btBroadphaseInterface;
-class btCollisionAlgorithm;
-class btPersistentManifold;
 class btCollisionDispatcher;
+class btCollisionObject;
 class btCollisionWorld;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
+struct btBroadphasePair;
 struct btCollisionAlgorithmCreateFunc;
+struct btDispatcherInfo;
 struct btOverlapFilterCallback;
 
 namespace engine {
 
 class Collider;
 class Rigidbody;
+class VolumeDistance;
 struct PhysicsBody;
 struct PhysicsVolume;
 
@@ -49,8 +52,8 @@ public:
 
     // One fixed step: follow the Transforms, simulate, write back, then deliver the events.
     void Step(float deltaTime);
-    // See Physics::OverlapSphere.
-    void OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& found);
+    // See Physics::OverlapSpheres.
+    void OverlapSpheres(std::span<const Vector3> centres, float radius, std::vector<Collider*>& found);
     Vector3 gravity() const { return gravity_; }
     void SetGravity(const Vector3& gravity);
 
@@ -92,7 +95,11 @@ private:
     void FollowMoved(const std::vector<ObjectId>& moved);
 
     void WriteBack();
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info);
     void CollectTouching();
+    void AddIfTouching(const btCollisionObject& a, const btCollisionObject& b, float distance,
+                       const Vector3& point);
     // Who hears of a contact on one side: every Behaviour on the volume's object, and on its body's
     // object when that is another.
     struct Side {
@@ -110,9 +117,7 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_;  // the analytic test, both ways round
     std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere_;
-    std::unique_ptr<btPersistentManifold> unusedManifold_;  // see the constructor
-    std::unique_ptr<btCollisionAlgorithm> sphereBoxTest_;
-    std::unique_ptr<btCollisionAlgorithm> sphereSphereTest_;
+    std::unique_ptr<VolumeDistance> distance_;  // for triggers and sphere queries
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
@@ -126,8 +131,8 @@ private:
     // Kept from step to step, so a step does not allocate.
     std::vector<PhysicsBody*> movedBodies_;
     std::vector<PhysicsVolume*> movedVolumes_;
-    std::vector<PhysicsVolume*> newStatics_;  // resolved in this sync, to be added together
-    std::vector<ContactPair> touching_, began_, ended_;
+    std::vector<PhysicsVolume*> newStatics_;             // resolved in this sync, to be added together
+    std::vector<ContactPair> touching_, began_, ended_;  // touching_ fills during the step
     Side firstSide_, secondSide_;
     // Nothing has touched Bullet's broadphase or woken a body since the queries' last bounds pass.
     bool boundsFresh_ = false;

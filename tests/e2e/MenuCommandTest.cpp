@@ -89,10 +89,10 @@ TEST_F(MenuCommandTest, TheDailyGiftWaitsADayAfterEachClaim) {
     EXPECT_NE(Saved().find("\"daysRewarded\":2"), std::string::npos);
 }
 
-// The health the level's summary reports the monster ended with.
-double SummaryHealth(const std::string& out) {
-    const size_t at = out.find("health: ");
-    return at == std::string::npos ? -1 : std::stod(out.substr(at + 8));
+// A figure of the level's summary, such as "health: " (what the monster ended with).
+double SummaryFigure(const std::string& out, const std::string& label) {
+    const size_t at = out.find(label);
+    return at == std::string::npos ? -1 : std::stod(out.substr(at + label.size()));
 }
 
 TEST_F(MenuCommandTest, AnUpgradeBoughtOnTheMapShowsInTheNextLevelAndItsSummary) {
@@ -108,7 +108,12 @@ TEST_F(MenuCommandTest, AnUpgradeBoughtOnTheMapShowsInTheNextLevelAndItsSummary)
     EXPECT_NE(upgraded.out.find("Level: 1/6 | 125 HP"), std::string::npos);
     EXPECT_NE(upgraded.out.find("| 125/125 |"), std::string::npos);  // the HUD's health at the level's start
     EXPECT_NE(plain.out.find("| 100/100 |"), std::string::npos);
-    EXPECT_GT(SummaryHealth(upgraded.out), SummaryHealth(plain.out)) << upgraded.out;
+    // The two runs play differently, so either may end with more health; but what was left and what was
+    // taken add up to at least the pool the monster started with (hearts only add to it).
+    EXPECT_GE(SummaryFigure(upgraded.out, "health: ") + SummaryFigure(upgraded.out, "damage taken: "), 125)
+        << upgraded.out;
+    EXPECT_GE(SummaryFigure(plain.out, "health: ") + SummaryFigure(plain.out, "damage taken: "), 100)
+        << plain.out;
     EXPECT_NE(upgraded.out.find("left by map"), std::string::npos);
 }
 

@@ -172,6 +172,147 @@ TEST_F(PhysicsContactTest, ATriggerChildOfAWalkedBodyReportsTheStaticBoxesItPass
     EXPECT_NEAR(walker->transform()->position().z, 0.0f, 1e-4f);
 }
 
+// A trigger ball of radius 0.5 on a kinematic body, placed by code as a monster's sensor is.
+GameObject* MakeProbe(ContactLog*& log) {
+    GameObject* probe = GameObject::Create("probe");
+    auto* body = probe->AddComponent<Rigidbody>();
+    body->SetKinematic(true);
+    body->SetUseGravity(false);
+    auto* reach = probe->AddComponent<SphereCollider>();
+    reach->SetTrigger(true);
+    reach->SetRadius(0.5f);
+    log = probe->AddComponent<ContactLog>();
+    return probe;
+}
+
+TEST_F(PhysicsContactTest, ATriggerEntersWhenSurfacesMeetAndLeavesOnceApartByMoreThanTheMargin) {
+    struct Case {
+        std::string name;
+        std::function<GameObject*()> build;  // the target, centred on the origin
+        Vector3 direction;                   // from its centre, square to its surface
+        float surface;                       // how far along `direction` its surface is
+    };
+    const Vector3 diagonal = glm::normalize(Vector3(1, 0, 1));
+    const Case cases[] = {
+        {"box",
+         [] {
+             return physics_scene::MakeBox("box", {0, 0, 0}, {2, 2, 2});
+         },
+         {1, 0, 0},
+         1},
+        {"box turned 45 degrees, met on a face its bounds overshoot",
+         [] {
+             GameObject* box = physics_scene::MakeBox("box", {0, 0, 0}, {2, 2, 2});
+             box->transform()->SetRotation(AngleAxis(-45, {0, 1, 0}));
+             return box;
+         },
+         diagonal, 1},
+        {"ball",
+         [] {
+             GameObject* ball = GameObject::Create("ball");
+             ball->AddComponent<SphereCollider>()->SetRadius(1);
+             return ball;
+         },
+         {1, 0, 0},
+         1},
+        {"upright capsule on a body, met on its side",
+         [] {
+             GameObject* capsule = GameObject::Create("capsule");
+             capsule->AddComponent<Rigidbody>()->SetKinematic(true);
+             capsule->AddComponent<CapsuleCollider>();  // radius 0.5, height 2
+             return capsule;
+         },
+         {1, 0, 0},
+         0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* target = c.build();
+        ContactLog* log = nullptr;
+        GameObject* probe = MakeProbe(log);
+        const std::string name = target->name();
+        struct Gap {
+            float apart;  // between the surfaces; below zero they overlap
+            Events heard;
+        };
+        const Gap gaps[] = {
+            {0.005f, {}},                                               // near, not touching
+            {-0.001f, {"TriggerEnter " + name}},                        // surfaces meet
+            {0.008f, {"TriggerEnter " + name}},                         // within the margin: still inside
+            {0.015f, {"TriggerEnter " + name, "TriggerExit " + name}},  // beyond it: out
+            {0.005f, {"TriggerEnter " + name, "TriggerExit " + name}},  // near again, not touching
+        };
+        for (const Gap& gap : gaps) {
+            SCOPED_TRACE(gap.apart);
+            probe->transform()->SetPosition(c.direction * (c.surface + 0.5f + gap.apart));
+            world.Run(0.1);
+            EXPECT_EQ(log->events, gap.heard);
+        }
+        Destroy(target);
+        Destroy(probe);
+        world.Frame();
+    }
+}
+
+TEST_F(PhysicsContactTest, ATriggerInsideABoxStaysInsideUntilItLeaves) {
+    physics_scene::MakeBox("hall", {0, 0, 0}, {10, 10, 10});
+    ContactLog* log = nullptr;
+    GameObject* probe = MakeProbe(log);
+    world.Run(0.1);
+    probe->transform()->SetPosition({2, 1, 0});  // still wholly inside
+    world.Run(0.1);
+    EXPECT_EQ(log->events, Events{"TriggerEnter hall"});
+
+    probe->transform()->SetPosition({7, 1, 0});
+    world.Run(0.1);
+    EXPECT_EQ(log->events, (Events{"TriggerEnter hall", "TriggerExit hall"}));
+}
+
+// The monster's far sensor is wide and always moving: the world's bounds for it reach ahead, and must
+// never make it late. Every frame, what it has been told is inside is what the geometry says.
+TEST_F(PhysicsContactTest, AWideSensorSweptBackAndForthKnowsWhoIsInsideEveryFrame) {
+    constexpr float kReach = 6;
+    GameObject* walker = physics_scene::MakeWalker("walker", {0, 1, 0}, {6, 0, 0});
+    GameObject* sensor = GameObject::Create("sensor", walker);
+    auto* reach = sensor->AddComponent<SphereCollider>();
+    reach->SetTrigger(true);
+    reach->SetRadius(kReach);
+    auto* log = sensor->AddComponent<ContactLog>();
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 10; ++i) {  // from x = 8 to 35, out of reach where the walk starts and ends
+        const Vector3 at(8.0f + 3.0f * static_cast<float>(i), 1, i % 2 ? 3.0f : -4.5f);
+        boxes.push_back(physics_scene::MakeBox("box " + std::to_string(i), at, {1, 1, 1}));
+    }
+    std::vector<std::string> inside;
+    size_t heard = 0;
+    int wrong = 0;
+    for (int frame = 0; frame < 720; ++frame) {  // 36 m out and back
+        if (frame == 360) walker->GetComponent<physics_scene::Walker>()->velocity = {-6, 0, 0};
+        world.Frame();
+        for (; heard < log->events.size(); ++heard) {
+            const std::string& event = log->events[heard];
+            if (event.starts_with("TriggerEnter "))
+                inside.push_back(event.substr(13));
+            else
+                std::erase(inside, event.substr(12));
+        }
+        const Vector3 centre = sensor->transform()->position();
+        for (const GameObject* box : boxes) {
+            const Vector3 middle = box->transform()->position();
+            const Vector3 nearest = glm::clamp(centre, middle - 0.5f, middle + 0.5f);
+            const float apart = glm::length(centre - nearest) - kReach;
+            const bool told = std::find(inside.begin(), inside.end(), box->name()) != inside.end();
+            if ((apart < -0.05f && !told) || (apart > 0.05f && told)) {
+                ADD_FAILURE() << box->name() << " at frame " << frame << ", " << apart << " m apart, told "
+                              << (told ? "inside" : "outside");
+                if (++wrong == 5) return;
+            }
+        }
+    }
+    EXPECT_TRUE(inside.empty());
+    EXPECT_GE(log->events.size(), 2 * boxes.size());
+}
+
 TEST_F(PhysicsContactTest, MovedAwayByCodeAContactEndsAndMovedBackItBeginsAgain) {
     GameObject* monster = physics_scene::MakeWalker("monster", {0, 0, 0}, {0, 0, 0});
     // A pick-up held in place by a kinematic body, touched through its trigger.

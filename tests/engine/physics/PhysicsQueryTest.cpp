@@ -181,12 +181,37 @@ TEST_F(PhysicsQueryTest, ASphereFindsBoxesSpheresAndCapsulesOnlyWhereItMeetsThem
     }
 }
 
+TEST_F(PhysicsQueryTest, ARowOfSpheresFindsWhatAnyOfThemMeetsEachOnce) {
+    // Spheres of radius 1 at x = 0, 2 and 4. "between" lies within two spheres' bounds but outside both.
+    auto* first = physics_scene::MakeBox("first", {0, 1.2f, 0}, {1, 1, 1})->GetComponent<BoxCollider>();
+    auto* shared = physics_scene::MakeBox("shared", {3, 1.2f, 0}, {3, 1, 1})->GetComponent<BoxCollider>();
+    physics_scene::MakeBox("between", {3, 0, 1}, {0.2f, 0.2f, 0.2f});
+    physics_scene::MakeBox("aside", {4, 0, 1.8f}, {1, 1, 1});
+    world.Run(0.1);
+    const std::vector<Vector3> row{{0, 0, 0}, {2, 0, 0}, {4, 0, 0}};
+    std::vector<Collider*> found;
+    Physics::OverlapSpheres(row, 1, found);
+    EXPECT_EQ(found, InHandleOrder({first, shared}));
+
+    std::vector<Collider*> each;
+    for (const Vector3& centre : row) {
+        for (Collider* collider : Around(centre)) each.push_back(collider);
+    }
+    std::sort(each.begin(), each.end());
+    each.erase(std::unique(each.begin(), each.end()), each.end());
+    EXPECT_EQ(InHandleOrder(each), found);
+}
+
 TEST_F(PhysicsQueryTest, ABadQueryIsRefusedWithALogLine) {
     physics_scene::MakeBox("crate", {0, 0, 0}, {1, 1, 1});
     LogCapture log;
     EXPECT_TRUE(Around({0, 0, 0}, -1).empty());
     EXPECT_TRUE(Around({NAN, 0, 0}).empty());
-    EXPECT_EQ(log.Count("OverlapSphere needs a finite centre and a radius of zero or more"), 2);
+    std::vector<Collider*> found{nullptr};
+    const std::vector<Vector3> row{{0, 0, 0}, {INFINITY, 0, 0}};
+    Physics::OverlapSpheres(row, 1, found);
+    EXPECT_TRUE(found.empty());
+    EXPECT_EQ(log.Count("OverlapSphere needs a finite centre and a radius of zero or more"), 3);
 }
 
 }  // namespace
