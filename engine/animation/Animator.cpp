@@ -267,7 +267,7 @@ void Animator::SendEvent(const AnimationEvent& event) {
     std::vector<ObjectId> receivers = std::move(receivers_);
     receivers.clear();
     for (const auto& component : gameObject()->components()) {
-        if (dynamic_cast<Behaviour*>(component.get())) receivers.push_back(component->id());
+        if (component->hasLifecycle()) receivers.push_back(component->id());
     }
     for (ObjectId id : receivers) {
         auto* receiver = static_cast<Behaviour*>(Object::Resolve(id));

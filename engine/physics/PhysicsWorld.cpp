@@ -96,12 +96,12 @@ void EraseRecord(std::vector<std::unique_ptr<Record>>& records, Record& record) 
 }
 
 // Bullet's default pools hold 4,096 contact manifolds and pair algorithms each, written through when the
-// world is made: a quarter of a launch's own time. A level keeps far fewer pairs at once, and Bullet
-// takes more from the heap should a pool run out.
+// world is made: a quarter of a launch's own time. Triggers keep neither, so a bundled level holds at
+// most about 40 of each at once; Bullet takes more from the heap should a pool run out.
 std::unique_ptr<btDefaultCollisionConfiguration> MakeConfiguration() {
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 512;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    info.m_defaultMaxPersistentManifoldPoolSize = 128;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
     return std::make_unique<btDefaultCollisionConfiguration>(info);
 }
 
@@ -121,7 +121,7 @@ std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
 
 void AddBehavioursOf(const GameObject& object, std::vector<ObjectId>& ids) {
     for (const auto& component : object.components()) {
-        if (dynamic_cast<const Behaviour*>(component.get())) ids.push_back(component->id());
+        if (component->hasLifecycle()) ids.push_back(component->id());
     }
 }
 
