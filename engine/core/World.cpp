@@ -216,6 +216,7 @@ void World::DestroyGameObjectNow(GameObject& object) {
     // A reaction above may already have removed it.
     if (auto* still = static_cast<GameObject*>(Object::Resolve(id))) {
         if (still->parent_) {
+            still->transform()->LeavingParent();
             auto& siblings = still->parent_->children_;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), still), siblings.end());
             still->parent_ = nullptr;
