@@ -13,10 +13,6 @@ void Behaviour::SetEnabled(bool enabled) {
     World::Current().OnEnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && gameObject()->activeInHierarchy();
-}
-
 CoroutineId Behaviour::StartCoroutine(Coroutine coroutine) {
     if (!gameObject()->activeInHierarchy()) {
         Debug::LogError("Coroutine couldn't be started because the game object '" + name() + "' is inactive");

@@ -18,7 +18,7 @@ class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
 
     CoroutineId StartCoroutine(Coroutine coroutine);
     void StopCoroutine(CoroutineId id);

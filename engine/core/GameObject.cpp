@@ -43,6 +43,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const Vector3 worldPosition = transform_->position();
     const Quaternion worldRotation = transform_->rotation();
     if (parent_) {
+        transform_->LeavingParent();
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }

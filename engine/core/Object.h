@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -21,13 +22,27 @@ public:
 
     ObjectId id() const { return id_; }
 
-    // The object the handle names, or null once it has been destroyed.
-    static Object* Resolve(ObjectId id);
+    // The object the handle names, or null once it has been destroyed. Inline: the frame passes
+    // resolve every behaviour they run.
+    static Object* Resolve(ObjectId id) {
+        if (id.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
 
 protected:
     Object();
 
 private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 0;
+    };
+    // Process-wide and never reset: generations keep rising across runtimes, so a handle kept from an
+    // earlier run can never name an object of a later one. Slot 0 stays empty, so a default handle
+    // never resolves. Empty until the first object: nothing to initialise before other statics.
+    static inline std::vector<Slot> slots_;
+
     ObjectId id_;
 };
 

@@ -9,10 +9,6 @@
 
 namespace engine {
 
-namespace {
-Runtime* current = nullptr;
-}  // namespace
-
 Runtime::Runtime(RuntimeOptions options)
     : dataFolder_(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder),
       random_(options.seed),
@@ -21,8 +17,8 @@ Runtime::Runtime(RuntimeOptions options)
       world_(clock_, coroutines_, profile_),
       scenes_(world_, clock_) {
     // A runtime made while another runs (a test's inner world) takes over until it ends.
-    previous_ = current;
-    current = this;
+    previous_ = current_;
+    current_ = this;
     StaticReset::RunAll();
     EnsureFolder(dataFolder_);
     Files::RemoveLeftoverTemporaries(dataFolder_);
@@ -41,19 +37,12 @@ Runtime::~Runtime() {
     world_.DestroyEverythingNow();
     adNetwork_.reset();
     coroutines_.StopEverything();
-    if (current == this) current = previous_;
+    if (current_ == this) current_ = previous_;
 }
 
-Runtime& Runtime::Current() {
-    if (!current) {
-        Debug::LogError("No Runtime is running");
-        std::abort();
-    }
-    return *current;
-}
-
-bool Runtime::Exists() {
-    return current != nullptr;
+void Runtime::NoneRunning() {
+    Debug::LogError("No Runtime is running");
+    std::abort();
 }
 
 void Runtime::SetInputSource(std::unique_ptr<InputSource> source) {

@@ -44,8 +44,12 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime& Current();
-    static bool Exists();
+    // Inline: every hook reaches the clock and the world through it.
+    static Runtime& Current() {
+        if (!current_) NoneRunning();
+        return *current_;
+    }
+    static bool Exists() { return current_ != nullptr; }
 
     // One frame, in this order:
     // 1. ad network (its callbacks reach the main-thread queue), main-thread queue, input, real-time waits
@@ -84,6 +88,9 @@ public:
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
 private:
+    [[noreturn]] static void NoneRunning();
+
+    static inline Runtime* current_ = nullptr;
     std::filesystem::path dataFolder_;
     Clock clock_;
     RandomSource random_;

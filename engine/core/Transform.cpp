@@ -7,13 +7,22 @@
 
 namespace engine {
 
+namespace {
+
+// Undoes a scale axis by axis; an axis scaled to nothing gives nothing.
+Vector3 Unscaled(const Vector3& value, const Vector3& scale) {
+    auto divide = [](float part, float by) { return by == 0.0f ? 0.0f : part / by; };
+    return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
+}
+
+}  // namespace
+
 Transform* Transform::parent() const {
     GameObject* parentObject = gameObject()->parent();
     return parentObject ? parentObject->transform() : nullptr;
 }
 
-const Transform::Pose& Transform::WorldPose() const {
-    if (!worldStale_) return world_;
+const Transform::Pose& Transform::RecomputeWorldPose() const {
     if (const Transform* p = parent()) {
         const Pose& above = p->WorldPose();
         world_.position = above.position + above.rotation * (above.scale * localPosition_);
@@ -26,8 +35,7 @@ const Transform::Pose& Transform::WorldPose() const {
     return world_;
 }
 
-void Transform::Moved() {
-    if (worldStale_ && moved_) return;
+void Transform::MarkMoved() {
     worldStale_ = true;
     // Only physics reads the list, and only for Transforms that carry its volumes or bodies: a city's
     // spinning decorations stay off it.
@@ -36,6 +44,10 @@ void Transform::Moved() {
         World::Current().TransformMoved(*this);
     }
     for (GameObject* child : gameObject()->children()) child->transform()->Moved();
+}
+
+void Transform::CountInParents(int change) {
+    for (Transform* above = parent(); above; above = above->parent()) above->physicsRecordsBelow_ += change;
 }
 
 void Transform::SetPosition(const Vector3& position) {
@@ -53,10 +65,13 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    const Vector3 scale = lossyScale();
-    const Vector3 unrotated = glm::inverse(rotation()) * (world - position());
-    auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
-    return {divide(unrotated.x, scale.x), divide(unrotated.y, scale.y), divide(unrotated.z, scale.z)};
+    return Unscaled(glm::inverse(rotation()) * (world - position()), lossyScale());
+}
+
+void Transform::TranslateAlong(const Vector3& ownDirection, float distance) {
+    const Vector3 step = localRotation_ * ownDirection * distance;
+    const Transform* p = parent();
+    SetLocalPosition(localPosition_ + (p ? Unscaled(step, p->lossyScale()) : step));
 }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {

@@ -49,19 +49,32 @@ public:
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
 
     void Translate(const Vector3& worldOffset) { SetPosition(position() + worldOffset); }
+    // `distance` in world units along one of its own directions (Vectors::up: its up), worked out in
+    // its parent's space: no world pose is read or worked out for it.
+    void TranslateAlong(const Vector3& ownDirection, float distance);
     void Rotate(const Vector3& localEulerDegrees) { Rotate(EulerRotation(localEulerDegrees)); }
     void Rotate(const Quaternion& localTurn) { SetLocalRotation(localRotation_ * localTurn); }
     void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vectors::up);
 
     Transform* parent() const;
 
-    // Called by GameObject: a new parent is a move.
-    void ParentChanged() { Moved(); }
+    // Called by GameObject and World as the object leaves its parent, and by GameObject once it has its
+    // new one: the physics records below move from one chain of parents to the other, and a new parent
+    // is a move.
+    void LeavingParent() { CountInParents(-physicsRecordsBelow_); }
+    void ParentChanged() {
+        CountInParents(physicsRecordsBelow_);
+        Moved();
+    }
     // Called by physics once it has followed the moves on the world's list.
     void ClearMoved() { moved_ = false; }
     // Called by physics as its records of this object's volumes and body come and go: the move of a
     // Transform without any (a spinning decoration, a building's looks) is none of its business.
-    void CountPhysicsRecords(int change) { physicsRecords_ += change; }
+    void CountPhysicsRecords(int change) {
+        physicsRecords_ += change;
+        physicsRecordsBelow_ += change;
+        CountInParents(change);
+    }
     bool hasPhysicsRecords() const { return physicsRecords_ > 0; }
 
 private:
@@ -70,18 +83,27 @@ private:
         Quaternion rotation = IdentityRotation();
         Vector3 scale{1, 1, 1};
     };
-    const Pose& WorldPose() const;
-    void Moved();
+    const Pose& WorldPose() const { return worldStale_ ? RecomputeWorldPose() : world_; }
+    const Pose& RecomputeWorldPose() const;
+    // Only a write that has something to tell leaves the header: a fresh pose to mark stale, or
+    // physics below that is not yet on the moved list.
+    void Moved() {
+        if (!worldStale_ || (!moved_ && physicsRecordsBelow_ > 0)) MarkMoved();
+    }
+    void MarkMoved();
+    void CountInParents(int change);
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = IdentityRotation();
     Vector3 localScale_{1, 1, 1};
     // A Transform whose world pose is stale has stale ones below it, and one on the moved list has
-    // every one below it that carries physics there too: a write stops where it meets both.
+    // every one below it that carries physics there too: a write stops where it meets a stale one that
+    // is on the list or has no physics below it (a decoration that turns every frame costs one test).
     mutable Pose world_;
     mutable bool worldStale_ = true;
     bool moved_ = false;
     int physicsRecords_ = 0;
+    int physicsRecordsBelow_ = 0;  // its own and those of every Transform below it
 };
 
 }  // namespace engine

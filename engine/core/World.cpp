@@ -182,6 +182,9 @@ void World::DestroyNow(Object& target) {
 }
 
 void World::RetireBehaviour(Behaviour& behaviour) {
+    // A pass under way (a scene torn down by a hook) must not reach it once it is freed. Between passes
+    // the snapshot is empty.
+    std::replace(passSnapshot_.begin(), passSnapshot_.end(), &behaviour, static_cast<Behaviour*>(nullptr));
     if (behaviour.enableCalled_) {
         behaviour.enableCalled_ = false;
         RemoveLive(behaviour);
@@ -216,6 +219,7 @@ void World::DestroyGameObjectNow(GameObject& object) {
     // A reaction above may already have removed it.
     if (auto* still = static_cast<GameObject*>(Object::Resolve(id))) {
         if (still->parent_) {
+            still->transform()->LeavingParent();
             auto& siblings = still->parent_->children_;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), still), siblings.end());
             still->parent_ = nullptr;
@@ -262,7 +266,7 @@ void World::AddLive(Behaviour& behaviour) {
     for (auto [hook, live] : LiveLists()) {
         if (!(behaviour.frameHooks_ & hook)) continue;
         const auto at = std::lower_bound(live->begin(), live->end(), behaviour.creationOrder_, LiveBefore);
-        live->insert(at, {behaviour.creationOrder_, behaviour.id()});
+        live->insert(at, {behaviour.creationOrder_, &behaviour});
     }
 }
 
@@ -330,16 +334,16 @@ template <class Hook>
 void World::RunPass(std::vector<Live>& live, bool startFirst, Hook hook) {
     const ProfileScope timed(profile_, profile_.passes);
     if (startFirst) RunStarts();
-    // Walk a snapshot: behaviours added during the pass begin next frame.
-    passSnapshot_.clear();
-    for (const Live& entry : live) passSnapshot_.push_back(entry.id);
-    for (ObjectId id : passSnapshot_) {
-        auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
+    // Walk a snapshot: behaviours added during the pass begin next frame, and those switched off or
+    // destroyed during it are skipped.
+    for (const Live& entry : live) passSnapshot_.push_back(entry.behaviour);
+    for (Behaviour* behaviour : passSnapshot_) {
         if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled()) {
             const ProfileScope inHook(profile_, profile_.hooks);
             hook(*behaviour);
         }
     }
+    passSnapshot_.clear();
 }
 
 void World::RunFixedUpdate() {

@@ -76,7 +76,7 @@ private:
     // Enabled behaviours on active objects whose class defines the pass's hook, in creation order.
     struct Live {
         uint64_t creationOrder;
-        ObjectId id;
+        Behaviour* behaviour;
     };
     static bool LiveBefore(const Live& live, uint64_t creationOrder);
     template <class Hook>
@@ -99,7 +99,8 @@ private:
     FrameProfile& profile_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Live> liveFixedUpdate_, liveUpdate_, liveLateUpdate_;
-    std::vector<ObjectId> passSnapshot_;  // kept from frame to frame, so a pass does not allocate
+    // The running pass's behaviours; its room is kept from frame to frame, so a pass does not allocate.
+    std::vector<Behaviour*> passSnapshot_;
     uint64_t behavioursCreated_ = 0;
     std::vector<ObjectId> pendingStart_;
     std::vector<ObjectId> destroyQueue_;

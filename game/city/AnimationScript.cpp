@@ -19,7 +19,7 @@ void AnimationScript::Update() {
     if (isRotating) self->Rotate(TurnBy(rotationAngle * rotationSpeed * frame));
     if (isFloating && frame > 0) {
         floatTimer += frame;
-        self->Translate(self->up() * floatSpeed);
+        self->TranslateAlong(engine::Vectors::up, floatSpeed);
         // The direction turns only every second phase: the first lasts one rate, later ones two.
         if (floatTimer >= floatRate) {
             if (goingUp) floatSpeed = -floatSpeed;

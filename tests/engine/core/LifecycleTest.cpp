@@ -162,6 +162,26 @@ TEST_F(LifecycleTest, FramePassesRunInCreationOrder) {
               (std::vector<std::string>{"b.Update", "c.Update", "d.Update", "e.Update", "late.LateUpdate"}));
 }
 
+// A hook that tears its scene down at once frees behaviours the running pass has yet to reach.
+TEST_F(LifecycleTest, APassSkipsBehavioursDestroyedAtOnceDuringIt) {
+    class SceneBreaker : public Behaviour {
+    public:
+        void Update() override {
+            journal.push_back("breaker.Update");
+            World::Current().DestroySceneNow(gameObject()->sceneId());
+        }
+    };
+    GameObject::Create("breaker")->AddComponent<SceneBreaker>();
+    GameObject* parent = GameObject::Create("parent");
+    GameObject::Create("victim", parent)->AddComponent<Recorder>()->label = "victim";
+    journal.clear();
+    world.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"victim.Start", "breaker.Update", "victim.OnDisable",
+                                                 "victim.OnDestroy"}));
+    world.Frame();
+    EXPECT_TRUE(World::Current().objects().empty());
+}
+
 TEST_F(LifecycleTest, DestroyReactionsMayDestroyMore) {
     class Chain : public Behaviour {
     public:
