@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-#define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
