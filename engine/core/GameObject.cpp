@@ -18,6 +18,7 @@ GameObject::~GameObject() = default;
 void GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameHooks) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform_;
     if (raw->hasLifecycle()) static_cast<Behaviour*>(raw)->frameHooks_ = frameHooks;
     components_.push_back(std::move(component));
     World::Current().OnComponentAttached(*raw);

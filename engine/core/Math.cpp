@@ -49,10 +49,6 @@ Vector3 EulerAngles(const Quaternion& q) {
     return {Wrap360(x), Wrap360(y), Wrap360(z)};
 }
 
-float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
 float Lerp(float a, float b, float t) {
     return a + (b - a) * Clamp01(t);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -44,7 +45,9 @@ Quaternion AngleAxis(float degrees, const Vector3& axis);
 // (-180..180, positive to the right). None when either has no length on the ground.
 std::optional<float> GroundAngle(Vector3 forward, Vector3 direction);
 
-float Clamp01(float value);
+inline float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 float Lerp(float a, float b, float t);  // t clamped to 0..1
 // Channel by channel, each cut to a whole byte; t clamped to 0..1, an undefined t (NaN) gives a.
 Color32 Lerp(const Color32& a, const Color32& b, float t);

@@ -9,12 +9,12 @@
 
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/core/Clock.h"
 #include "engine/core/CoroutineScheduler.h"
 #include "engine/core/Event.h"
 #include "engine/core/FrameProfile.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/NoInput.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -1,46 +1,9 @@
 #include "engine/core/Time.h"
 
-#include "engine/core/Runtime.h"
-
 namespace engine {
 
-namespace {
-Clock& CurrentClock() {
-    return Runtime::Current().clock();
-}
-}  // namespace
-
-float Time::time() {
-    return static_cast<float>(CurrentClock().time);
-}
-double Time::timeAsDouble() {
-    return CurrentClock().time;
-}
-float Time::deltaTime() {
-    const Clock& clock = CurrentClock();
-    return clock.inFixedStep ? Clock::kFixedDeltaTime : clock.deltaTime;
-}
-float Time::unscaledTime() {
-    return static_cast<float>(CurrentClock().unscaledTime);
-}
-float Time::unscaledDeltaTime() {
-    return CurrentClock().unscaledDeltaTime;
-}
-double Time::unscaledTimeAsDouble() {
-    return CurrentClock().unscaledTime;
-}
-float Time::timeScale() {
-    return CurrentClock().timeScale;
-}
 void Time::SetTimeScale(float scale) {
-    CurrentClock().timeScale = scale < 0 ? 0 : scale;
-}
-float Time::timeSinceLevelLoad() {
-    const Clock& clock = CurrentClock();
-    return static_cast<float>(clock.time - clock.levelLoadTime);
-}
-int64_t Time::frameCount() {
-    return CurrentClock().frameCount;
+    clock().timeScale = scale < 0 ? 0 : scale;
 }
 
 namespace {
@@ -51,13 +14,13 @@ std::chrono::system_clock::duration RealTimeSinceStart(const Clock& clock) {
 }  // namespace
 
 std::chrono::system_clock::time_point Time::now() {
-    const Clock& clock = CurrentClock();
-    return clock.wallClockAtStart + RealTimeSinceStart(clock);
+    const Clock& current = clock();
+    return current.wallClockAtStart + RealTimeSinceStart(current);
 }
 
 void Time::SetNow(std::chrono::system_clock::time_point wallClock) {
-    Clock& clock = CurrentClock();
-    clock.wallClockAtStart = wallClock - RealTimeSinceStart(clock);
+    Clock& current = clock();
+    current.wallClockAtStart = wallClock - RealTimeSinceStart(current);
 }
 
 }  // namespace engine

@@ -3,45 +3,34 @@
 #include <chrono>
 #include <cstdint>
 
+#include "engine/core/Clock.h"
+#include "engine/core/Runtime.h"
+
 namespace engine {
 
-// The virtual clock of a run. Real time advances by exactly the frame delta given to Tick; game time
-// by that times the time scale.
-class Clock {
-public:
-    static constexpr float kFixedDeltaTime = 0.02f;
-
-    double time = 0;          // game time
-    double unscaledTime = 0;  // real time since the run started
-    float deltaTime = 0;      // game time of this frame (the fixed step inside FixedUpdate)
-    float unscaledDeltaTime = 0;
-    float timeScale = 1;
-    int64_t frameCount = 0;
-    double levelLoadTime = 0;  // game time at which the active scene was loaded
-    bool inFixedStep = false;
-    // The device's wall clock when real time was 0; it runs on with real time from there.
-    std::chrono::system_clock::time_point wallClockAtStart;
-};
-
-// Reads the clock of the current runtime.
+// Reads the clock of the current runtime. Inline: every hook of every behaviour asks for the frame's
+// length.
 class Time {
 public:
-    static float time();
-    static double timeAsDouble();
-    static float deltaTime();
-    static float unscaledTime();
-    static float unscaledDeltaTime();
-    static double unscaledTimeAsDouble();
+    static float time() { return static_cast<float>(clock().time); }
+    static double timeAsDouble() { return clock().time; }
+    static float deltaTime() { return clock().inFixedStep ? Clock::kFixedDeltaTime : clock().deltaTime; }
+    static float unscaledTime() { return static_cast<float>(clock().unscaledTime); }
+    static float unscaledDeltaTime() { return clock().unscaledDeltaTime; }
+    static double unscaledTimeAsDouble() { return clock().unscaledTime; }
     static float fixedDeltaTime() { return Clock::kFixedDeltaTime; }
-    static float timeScale();
+    static float timeScale() { return clock().timeScale; }
     static void SetTimeScale(float scale);
-    static float timeSinceLevelLoad();
-    static int64_t frameCount();
+    static float timeSinceLevelLoad() { return static_cast<float>(clock().time - clock().levelLoadTime); }
+    static int64_t frameCount() { return clock().frameCount; }
 
     // The device's wall clock (what a phone shows as now): virtual like the rest of the clock, so a
     // run repeats, and settable as a player may set the phone's clock.
     static std::chrono::system_clock::time_point now();
     static void SetNow(std::chrono::system_clock::time_point wallClock);
+
+private:
+    static Clock& clock() { return Runtime::Current().clock(); }
 };
 
 }  // namespace engine

@@ -9,9 +9,10 @@ namespace engine {
 
 namespace {
 
-// Undoes a scale axis by axis; an axis scaled to nothing gives nothing.
+// Undoes a scale axis by axis; an axis scaled to nothing gives nothing. Most parents are unscaled,
+// and a division by one is no division.
 Vector3 Unscaled(const Vector3& value, const Vector3& scale) {
-    auto divide = [](float part, float by) { return by == 0.0f ? 0.0f : part / by; };
+    auto divide = [](float part, float by) { return by == 1.0f ? part : by == 0.0f ? 0.0f : part / by; };
     return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
 #include "engine/platform/CustomEvent.h"
 #include "game/core/LevelDataClass.h"
 #include "game/core/LevelManager.h"

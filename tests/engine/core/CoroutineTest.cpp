@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "support/TestWorld.h"
 

@@ -4,6 +4,7 @@
 
 #include "PhysicsScene.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/TestWorld.h"

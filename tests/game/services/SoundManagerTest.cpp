@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "support/RootObject.h"
 #include "support/TestWorld.h"
 
