@@ -1,6 +1,6 @@
 #include "game/city/AnimationScript.h"
 
-#include "engine/core/Time.h"
+#include "game/city/PropAnimator.h"
 
 namespace Marnivo {
 
@@ -12,9 +12,19 @@ const engine::Quaternion& AnimationScript::TurnBy(const engine::Vector3& degrees
     return turn_;
 }
 
-void AnimationScript::Update() {
+void AnimationScript::OnEnable() {
+    PropAnimator& animator = PropAnimator::Instance();
+    animator.Add(*this);
+    animator_ = &animator;
+}
+
+void AnimationScript::OnDisable() {
+    if (PropAnimator* animator = animator_.get()) animator->Remove(*this);
+    animator_ = nullptr;
+}
+
+void AnimationScript::Animate(float frame) {
     if (!isAnimated) return;
-    const float frame = engine::Time::deltaTime();
     engine::Transform* self = transform();
     if (isRotating) self->Rotate(TurnBy(rotationAngle * rotationSpeed * frame));
     if (isFloating && frame > 0) {

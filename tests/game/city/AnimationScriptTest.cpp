@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "game/city/AnimationScript.h"
+#include "game/city/PropAnimator.h"
 #include "support/TestWorld.h"
 
 using namespace Marnivo;
@@ -97,6 +99,45 @@ TEST_F(AnimationScriptTest, ScalingEasesTowardsTheEndScaleForOneRateThenBack) {
     const float shrinking = animation->transform()->localScale().x;
     EXPECT_LT(shrinking, grown);
     EXPECT_EQ(animation->transform()->localScale(), engine::Vector3(shrinking));
+}
+
+// The scene's one animator moves what is switched on: a decoration switched off, or gone with its
+// object, is off its list at once, and one switched on again is back on it.
+TEST_F(AnimationScriptTest, OneAnimatorMovesTheDecorationsThatAreSwitchedOn) {
+    std::vector<AnimationScript*> windmills;
+    for (int i = 0; i < 3; ++i) {
+        windmills.push_back(MakeDecoration());
+        windmills.back()->isRotating = true;
+        windmills.back()->rotationAngle = {0, 90, 0};
+    }
+    windmills[1]->SetEnabled(false);
+    engine::Destroy(windmills[2]->gameObject());
+    world.Run(0.5);
+    EXPECT_EQ(engine::FindObjectsOfType<PropAnimator>().size(), 1u);
+    EXPECT_NEAR(windmills[0]->transform()->eulerAngles().y, 45, 0.01f);
+    EXPECT_EQ(windmills[1]->transform()->rotation(), engine::IdentityRotation());
+
+    windmills[1]->SetEnabled(true);
+    world.Run(0.5);
+    EXPECT_NEAR(windmills[0]->transform()->eulerAngles().y, 90, 0.01f);
+    EXPECT_NEAR(windmills[1]->transform()->eulerAngles().y, 45, 0.1f);
+}
+
+// Torn down before its decorations (a scene's objects go in any order), the animator leaves them
+// nothing to reach; one switched on afterwards gets a new one.
+TEST_F(AnimationScriptTest, ADecorationOutlivesItsAnimator) {
+    AnimationScript* windmill = MakeDecoration();
+    windmill->isRotating = true;
+    windmill->rotationAngle = {0, 90, 0};
+    world.Frame();
+    engine::Destroy(engine::FindObjectOfType<PropAnimator>()->gameObject());
+    world.Frame();
+    windmill->SetEnabled(false);
+    windmill->SetEnabled(true);
+    const engine::Quaternion before = windmill->transform()->rotation();
+    world.Run(0.5);
+    EXPECT_NE(windmill->transform()->rotation(), before);
+    EXPECT_EQ(engine::FindObjectsOfType<PropAnimator>().size(), 1u);
 }
 
 }  // namespace
