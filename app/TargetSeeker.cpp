@@ -40,17 +40,6 @@ void OpenTaskTypes(std::vector<Marnivo::LevelTaskType>& open) {
     }
 }
 
-// The components of a kind on active objects, in the world's order, as FindObjectsOfType lists them.
-template <class T, class Visit>
-void ForEachActive(Visit visit) {
-    for (const auto& object : engine::World::Current().objects()) {
-        if (!object->activeInHierarchy()) continue;
-        for (const auto& component : object->components()) {
-            if (T* match = engine::ComponentCast<T>(component.get())) visit(*match);
-        }
-    }
-}
-
 bool IsOpen(const std::vector<Marnivo::LevelTaskType>& open, Marnivo::LevelTaskType type) {
     for (Marnivo::LevelTaskType candidate : open) {
         if (candidate == type) return true;
@@ -145,10 +134,10 @@ engine::GameObject* TargetSeeker::OpenTaskObject() const {
     const engine::GameObject* chased = autopilot ? autopilot->target.get() : nullptr;
     if (chased && IsStandingOfOpenType(*chased, open_)) return nullptr;
     candidates_.clear();
-    ForEachActive<Marnivo::BuildingController>([this](Marnivo::BuildingController& building) {
+    engine::ForEachObjectOfType<Marnivo::BuildingController>([this](Marnivo::BuildingController& building) {
         if (IsStandingOfOpenType(*building.gameObject(), open_)) candidates_.push_back(building.gameObject());
     });
-    ForEachActive<Marnivo::UtilityController>([this](Marnivo::UtilityController& utility) {
+    engine::ForEachObjectOfType<Marnivo::UtilityController>([this](Marnivo::UtilityController& utility) {
         if (IsStandingOfOpenType(*utility.gameObject(), open_)) candidates_.push_back(utility.gameObject());
     });
     return NearestTo(transform()->position(), candidates_);
@@ -160,10 +149,10 @@ engine::GameObject* TargetSeeker::RageTarget() const {
     // Rage crashes utilities on its way too: those of a task still open are as good a target.
     OpenTaskTypes(open_);
     candidates_.clear();
-    ForEachActive<Marnivo::BuildingController>([this](Marnivo::BuildingController& building) {
+    engine::ForEachObjectOfType<Marnivo::BuildingController>([this](Marnivo::BuildingController& building) {
         if (building.IsAlive()) candidates_.push_back(building.gameObject());
     });
-    ForEachActive<Marnivo::UtilityController>([this](Marnivo::UtilityController& utility) {
+    engine::ForEachObjectOfType<Marnivo::UtilityController>([this](Marnivo::UtilityController& utility) {
         if (IsStandingOfOpenType(*utility.gameObject(), open_)) candidates_.push_back(utility.gameObject());
     });
     ahead_.clear();
@@ -178,7 +167,7 @@ engine::GameObject* TargetSeeker::NearestEnemy() const {
     const Marnivo::UITimerController* timer = Marnivo::UITimerController::instance.get();
     if (!timer || timer->timerTime > 0) return nullptr;
     candidates_.clear();
-    ForEachActive<Marnivo::Enemy>([this](Marnivo::Enemy& enemy) {
+    engine::ForEachObjectOfType<Marnivo::Enemy>([this](Marnivo::Enemy& enemy) {
         const auto* destructible = enemy.GetComponent<Marnivo::BuildingController>();
         if (destructible && destructible->IsAlive()) candidates_.push_back(enemy.gameObject());
     });

@@ -14,14 +14,20 @@ class Time {
 public:
     static float time() { return static_cast<float>(clock().time); }
     static double timeAsDouble() { return clock().time; }
-    static float deltaTime() { return clock().inFixedStep ? Clock::kFixedDeltaTime : clock().deltaTime; }
+    static float deltaTime() {
+        const Clock& now = clock();
+        return now.inFixedStep ? Clock::kFixedDeltaTime : now.deltaTime;
+    }
     static float unscaledTime() { return static_cast<float>(clock().unscaledTime); }
     static float unscaledDeltaTime() { return clock().unscaledDeltaTime; }
     static double unscaledTimeAsDouble() { return clock().unscaledTime; }
     static float fixedDeltaTime() { return Clock::kFixedDeltaTime; }
     static float timeScale() { return clock().timeScale; }
     static void SetTimeScale(float scale);
-    static float timeSinceLevelLoad() { return static_cast<float>(clock().time - clock().levelLoadTime); }
+    static float timeSinceLevelLoad() {
+        const Clock& now = clock();
+        return static_cast<float>(now.time - now.levelLoadTime);
+    }
     static int64_t frameCount() { return clock().frameCount; }
 
     // The device's wall clock (what a phone shows as now): virtual like the rest of the clock, so a

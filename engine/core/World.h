@@ -129,15 +129,21 @@ T* FindObjectOfType(bool includeInactive = false) {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<T*> found;
+// Each component of the kind, in the world's order, without a list: for callers that look every frame.
+template <class T, class Visit>
+void ForEachObjectOfType(Visit visit, bool includeInactive = false) {
     for (const auto& object : World::Current().objects()) {
         if (!includeInactive && !object->activeInHierarchy()) continue;
         for (const auto& component : object->components()) {
-            if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
+            if (T* match = ComponentCast<T>(component.get())) visit(*match);
         }
     }
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> found;
+    ForEachObjectOfType<T>([&found](T& match) { found.push_back(&match); }, includeInactive);
     return found;
 }
 
