@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 #include <CLI/CLI.hpp>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -12,6 +10,7 @@
 #include "app/BalanceCommand.h"
 #include "app/BenchCommand.h"
 #include "app/Campaign.h"
+#include "app/CommandLine.h"
 #include "app/ExitCode.h"
 #include "app/GameSession.h"
 #include "app/LevelRun.h"
@@ -55,50 +54,6 @@ int Start(const SessionOptions& options) {
     return ExitCodeAfterRun();
 }
 
-// Minutes of game time: a number above 0 that a run can reach (not nan, not infinite).
-CLI::Validator FiniteMinutes() {
-    return CLI::Validator(
-        [](std::string& text) -> std::string {
-            double value = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-                value <= 0)
-                return "must be a finite number of minutes above 0, not '" + text + "'";
-            return "";
-        },
-        "MINUTES");
-}
-
-CLI::Validator LevelRangeText() {
-    return CLI::Validator(
-        [](std::string& text) {
-            return ParseLevelRange(text) ? std::string() : "expected FIRST-LAST, not '" + text + "'";
-        },
-        "FIRST-LAST");
-}
-
-// Where a file can be written as Files::WriteAllTextAtomic does it (missing folders are created): the
-// path is no folder and the nearest folder that exists takes new files. Checked before the run, so
-// that a long run does not end with its summary lost.
-CLI::Validator WritableFile() {
-    return CLI::Validator(
-        [](std::string& text) -> std::string {
-            namespace fs = std::filesystem;
-            const fs::path file(text);
-            std::error_code ec;
-            if (fs::is_directory(file, ec)) return "'" + text + "' is a folder";
-            fs::path folder = file.parent_path();
-            while (!folder.empty() && !fs::exists(folder, ec) && folder != folder.parent_path())
-                folder = folder.parent_path();
-            if (folder.empty()) folder = ".";
-            if (!fs::is_directory(folder, ec)) return "'" + folder.string() + "' is not a folder";
-            if (::access(folder.c_str(), W_OK | X_OK) != 0)
-                return "cannot write in '" + folder.string() + "'";
-            return "";
-        },
-        "FILE");
-}
-
 // The whole script is checked before anything runs: a bad line refuses the run with its line number.
 std::shared_ptr<engine::InputSource> ReadInputScript(const std::filesystem::path& file) {
     std::vector<std::string> errors;
@@ -111,12 +66,6 @@ std::shared_ptr<engine::InputSource> ReadInputScript(const std::filesystem::path
 std::filesystem::path DataFolderOf(const SessionOptions& options) {
     return options.dataFolder.empty() ? engine::DefaultDataFolder() : options.dataFolder;
 }
-
-// Where --record writes, and the text of the input script it keeps.
-struct RecordRequest {
-    std::string file;
-    std::string inputScript;
-};
 
 // One level (--level), or several one after another (--levels), whose summary is then a list.
 int Play(SessionOptions options, PlayOptions play, std::optional<LevelRange> levels,
@@ -279,230 +228,77 @@ int Menu(const SessionOptions& options, const std::vector<std::string>& words) {
     return RunMenu(*session, *steps, std::cout, std::cerr) ? ExitCodeAfterRun() : kExitFailed;
 }
 
+// Play's own checks and settings, once the command line has parsed.
+int PlayCommand(const SessionOptions& options, PlayRequest& request) {
+    PlayOptions& play = request.options;
+    play.mode = *Marnivo::LevelModeFromString(request.mode);
+    play.powers = !request.noPowers;
+    if (request.maxMinutesOption->count() > 0) play.maxMinutes = request.maxMinutes;
+    const std::optional<LevelRange> levels =
+        request.levels.empty() ? std::nullopt : ParseLevelRange(request.levels);
+    if (request.level->count() == 0 && !levels) {
+        std::cerr << "play needs --level N or --levels FIRST-LAST\n";
+        return kExitUsage;
+    }
+    if (levels && play.mode == Marnivo::LevelModeEnum::free) {
+        std::cerr << "--levels plays timed levels; free play has no end to go on from\n";
+        return kExitUsage;
+    }
+    play.levelEnd.after = *WayOutFromString(request.after);
+    if (!request.inputFile.empty()) {
+        play.input = ReadInputScript(request.inputFile);
+        if (!play.input) return kExitUsage;
+        if (!request.record.file.empty())
+            request.record.inputScript = engine::Files::ReadAllText(request.inputFile).value_or("");
+    }
+    return Play(options, play, levels, request.summaryFile, request.record);
+}
+
+int BalanceCommand(const CLI::App& balance, BalanceRequest& request) {
+    if (!balance.get_subcommands().empty())
+        return MergeBalance(request.mergeFolders, request.mergeOut, std::cout, std::cerr);
+    if (request.levels.empty()) {
+        std::cerr << "balance needs --levels FIRST-LAST\n";
+        return kExitUsage;
+    }
+    std::string error;
+    BalanceBatch& batch = request.batch;
+    batch.levels = *ParseLevelRange(request.levels);
+    batch.modes = *ParseModes(request.modes, error);
+    batch.shard = *ParseShard(request.shard);
+    if (!batch.contentFolder.empty()) batch.contentFolder = std::filesystem::absolute(batch.contentFolder);
+    return RunBalance(batch, request.jobs, request.out, std::cout, std::cerr);
+}
+
+int ReplayCommand(const CommandLine& line) {
+    switch (Replay(line.replayFile, line.replayContent, std::cout, std::cerr)) {
+        case ReplayResult::same:
+            return kExitOk;
+        case ReplayResult::refused:
+            return kExitUsage;
+        case ReplayResult::different:
+        case ReplayResult::failed:
+            return kExitFailed;
+    }
+    return kExitFailed;
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, WindowFrontEnd frontEnd) {
     CLI::App app{"vorgan: the monster smashes the city, headless"};
     app.require_subcommand(1);
-    SessionOptions options;
-    bool quiet = false;
-    auto addSessionOptions = [&](CLI::App* command, bool withContent) {
-        command->add_option("--data-dir", options.dataFolder,
-                            "Folder of the save record, settings and analytics");
-        if (withContent) {
-            command->add_option("--content", options.contentFolder,
-                                "Content folder (default: the bundled game)");
-            command->add_option("--seed", options.seed, "Seed of the run's randomness");
-        }
-        command->add_flag("--quiet", quiet, "Log only warnings and errors");
-    };
-
-    CLI::App* start = app.add_subcommand("start", "Launch the game as a phone would and print a summary");
-    addSessionOptions(start, true);
-
-    CLI::App* play = app.add_subcommand("play", "Play one level headless until it ends");
-    addSessionOptions(play, true);
-    PlayOptions playOptions;
-    std::string modeName = "normal";
-    std::string summaryFile;
-    CLI::Option* levelOption = play->add_option("--level", playOptions.level, "Level index in the catalogue");
-    std::string levelsText;
-    play->add_option("--levels", levelsText,
-                     "Levels FIRST-LAST played one after another, each left for the next one")
-        ->check(LevelRangeText())
-        ->excludes(levelOption);
-    std::string afterName = "next";
-    play->add_option("--after", afterName, "How the bot leaves the (last) level's end window")
-        ->check(CLI::IsMember({"next", "restart", "map"}));
-    play->add_flag("--x3", playOptions.levelEnd.watchX3,
-                   "The bot watches the video that triples the level's total");
-    play->add_option("--mode", modeName, "Difficulty mode")
-        ->check(CLI::IsMember({"free", "normal", "hard1", "hard2"}));
-    double maxMinutes = 0;
-    CLI::Option* maxMinutesOption =
-        play->add_option(
-                "--max-minutes", maxMinutes,
-                "Stop a level that has not ended after this much game time (default 30, free play 3)")
-            ->check(FiniteMinutes());
-    play->add_option("--summary", summaryFile, "Write the run's outcome as JSON to this file")
-        ->check(WritableFile());
-    std::string pilot = "auto";
-    play->add_option("--pilot", pilot, "Who steers: the autopilot, or nobody (the monster walks straight)")
-        ->check(CLI::IsMember({"auto", "none"}));
-    std::filesystem::path inputFile;
-    play->add_option("--input", inputFile, "Timed touches, buttons, axis and keys (JSON lines); no autopilot")
-        ->check(CLI::ExistingFile);
-    bool noPowers = false;
-    play->add_flag("--no-powers", noPowers, "The bot never fires rage or fire breath");
-    play->add_flag("--city-map", playOptions.cityMap,
-                   "The summary lists the city's footprints and which of them still stand at the end");
-    RecordRequest recordRequest;
-    play->add_option("--record", recordRequest.file,
-                     "Write the seed, content hash, options, input and state checkpoints for `vorgan replay`")
-        ->check(WritableFile());
-    double adsFill = -1;
-    std::string adsViewer;
-    CLI::App* campaign =
-        app.add_subcommand("campaign", "Play the whole campaign with the bot, day after day");
-    addSessionOptions(campaign, true);
-    CampaignOptions campaignOptions;
-    std::filesystem::path policyFile;
-    std::string reportFile;
-    campaign->add_option("--policy", policyFile, "The bot's policy (JSON): videos, powers, what it buys")
-        ->check(CLI::ExistingFile);
-    campaign->add_option("--days", campaignOptions.days, "Launches of the game at most, a day apart")
-        ->check(CLI::Range(1, 100000));
-    campaign->add_option("--report", reportFile, "Write the final report as JSON to this file")
-        ->check(WritableFile());
-
-    for (CLI::App* command : {start, play, campaign}) {
-        command->add_option("--ads-fill", adsFill, "Fill rate of every ad kind (overrides ads.json)")
-            ->check(CLI::Range(0.0, 1.0));
-        command->add_option("--ads-viewer", adsViewer, "What the simulated viewer does with a full-screen ad")
-            ->check(CLI::IsMember({"WatchToEnd", "CloseEarly", "Click"}));
-    }
-
-    CLI::App* bench =
-        app.add_subcommand("bench", "Play whole levels with the bot and print where the time goes");
-    addSessionOptions(bench, true);
-    BenchOptions benchOptions;
-    CLI::Option* benchLevel =
-        bench->add_option("--level", benchOptions.levels.first, "Level index (default 1)");
-    std::string benchLevels;
-    bench->add_option("--levels", benchLevels, "Levels FIRST-LAST, each measured on its own")
-        ->check(LevelRangeText())
-        ->excludes(benchLevel);
-    std::string benchMode = "normal";
-    bench->add_option("--mode", benchMode, "Difficulty mode")
-        ->check(CLI::IsMember({"normal", "hard1", "hard2"}));
-    bench->add_option("--seeds", benchOptions.seeds, "Play each level with seeds 1 to this")
-        ->check(CLI::Range(1, 1000));
-    bench
-        ->add_option("--city-scale", benchOptions.cityScale,
-                     "Build each city with this many times its buildings")
-        ->check(CLI::Range(0.001f, 1000.0f));
-    bench->add_option("--csv", benchOptions.csvFile, "Write one line per frame in play to this file")
-        ->check(WritableFile());
-
-    CLI::App* save = app.add_subcommand("save", "The save record");
-    save->require_subcommand(1);
-    CLI::App* show = save->add_subcommand("show", "Print the save record");
-    addSessionOptions(show, false);
-    CLI::App* reset = save->add_subcommand("reset", "Delete the save file and return to the starting values");
-    addSessionOptions(reset, true);
-    CLI::App* restore =
-        save->add_subcommand("restore", "Check a kept copy of the save record and put it back");
-    std::filesystem::path restoreFile;
-    restore->add_option("file", restoreFile, "The kept copy, such as state.damaged-1.json")->required();
-    addSessionOptions(restore, false);
-
-    CLI::App* replay =
-        app.add_subcommand("replay", "Play a recorded run again and compare its state with the record");
-    std::filesystem::path replayFile;
-    replay->add_option("file", replayFile, "The record written by play --record")->required();
-    std::filesystem::path replayContent;
-    replay->add_option("--content", replayContent, "Content folder (default: the bundled game)");
-    replay->add_flag("--quiet", quiet, "Log only warnings and errors");
-
-    CLI::App* validate = app.add_subcommand("validate", "Check a content folder and print its errors");
-    std::filesystem::path validateFolder;
-    validate->add_option("content", validateFolder, "Content folder (default: the bundled game)");
-
-    CLI::App* menu =
-        app.add_subcommand("menu", "Press through the map's screens step by step, as a finger would");
-    addSessionOptions(menu, true);
-    std::string clockText;
-    menu->add_option("--clock", clockText,
-                     "The wall clock at the start, e.g. 2026-12-24T10:00:00.0000000+01:00")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                return engine::ParseRoundTrip(text) ? std::string()
-                                                    : "expected a round-trip time, not '" + text + "'";
-            },
-            "TIME"));
-    // The steps follow the options; a step such as "clock -2h" is not an option.
-    menu->prefix_command();
-    menu->footer(
-        "Steps: level N, mode normal|hard1|hard2|free, play, buy-level N, buy-freeplay N, upgrade NAME, "
-        "rage 5|20|50, daily, monster N, sound, reset, back, clock +24h|-2h|+1h30m");
-
-    CLI::App* window = app.add_subcommand("window", "Play in a desktop window (SDL2, OpenGL 3.3)");
-    addSessionOptions(window, true);
-    WindowOptions windowOptions;
-    std::string windowMode = "normal";
-    std::string windowSize = "1280x720";
-    CLI::Option* windowLevel = window->add_option("--level", windowOptions.level,
-                                                  "Start this level (default: as the start-up flow decides)");
-    window->add_option("--mode", windowMode, "Difficulty mode of --level")
-        ->check(CLI::IsMember({"free", "normal", "hard1", "hard2"}))
-        ->needs(windowLevel);
-    window->add_flag("--bot", windowOptions.bot,
-                     "The bot plays while you watch: the level of --level, or else the whole campaign");
-    window->add_option("--size", windowSize, "Window size WxH")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                return ParseWindowSize(text)
-                           ? std::string()
-                           : "expected WxH from " + std::to_string(kSmallestWindow.width) + "x" +
-                                 std::to_string(kSmallestWindow.height) + " to " +
-                                 std::to_string(kLargestWindow.width) + "x" +
-                                 std::to_string(kLargestWindow.height) + ", not '" + text + "'";
-            },
-            "WxH"));
-    CLI::Option* screenshotOption =
-        window->add_option("--screenshot", windowOptions.screenshot, "Save the picture as PNG and quit")
-            ->check(WritableFile());
-    window->add_option("--after", windowOptions.after, "Seconds of play before the screenshot")
-        ->check(CLI::Range(0.0, 3600.0))
-        ->needs(screenshotOption);
-
-    CLI::App* balance = app.add_subcommand(
-        "balance", "Play many level runs in worker processes; tables and pictures of them");
-    balance->require_subcommand(0, 1);
-    BalanceBatch batch;
-    std::string balanceLevels, balanceModes = "normal,hard1,hard2", balanceShard = "0/1";
-    int balanceJobs = 1;
-    std::filesystem::path balanceOut = "balance";
-    balance->add_option("--levels", balanceLevels, "Levels FIRST-LAST of the catalogue")
-        ->check(LevelRangeText());
-    balance->add_option("--modes", balanceModes, "Timed modes, such as normal,hard1,hard2")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                std::string error;
-                return ParseModes(text, error) ? std::string() : error;
-            },
-            "MODES"));
-    balance->add_option("--seeds", batch.seeds, "Seeds 1 to N of each level and mode")
-        ->check(CLI::Range(1, 1000000));
-    balance->add_option("--jobs", balanceJobs, "Worker processes at a time")->check(CLI::Range(1, 1024));
-    balance
-        ->add_option("--shard", balanceShard,
-                     "Play only part I/N of the batch (I from 0), for a job scheduler")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                return ParseShard(text) ? std::string() : "expected I/N with 0 <= I < N, not '" + text + "'";
-            },
-            "I/N"));
-    balance->add_option("--out", balanceOut, "Folder of the results (a batch found there is resumed)");
-    balance->add_option("--content", batch.contentFolder, "Content folder (default: the bundled game)")
-        ->check(CLI::ExistingDirectory);
-    balance->footer("Runs already in the folder are kept; the same command again plays only the rest.");
-    CLI::App* merge = balance->add_subcommand("merge", "Join the folders of a batch's shards");
-    std::vector<std::filesystem::path> mergeFolders;
-    merge->add_option("folders", mergeFolders, "The shards' --out folders")
-        ->required()
-        ->check(CLI::ExistingDirectory);
-    std::filesystem::path mergeOut = "balance";
-    merge->add_option("--out", mergeOut, "Folder of the joined results");
-
+    CommandLine line;
+    AddCommands(app, line, argc, argv);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? kExitOk : kExitUsage;  // --help is not a usage error
     }
-    if (quiet) engine::Debug::SetStderrLevel(engine::LogLevel::Warning);
+    if (line.quiet) engine::Debug::SetStderrLevel(engine::LogLevel::Warning);
 
     // The simulated ad network: ads.json in the data folder, then the command line.
+    SessionOptions& options = line.session;
     std::vector<Marnivo::ContentError> adsErrors;
     options.ads = ReadAdSettings(DataFolderOf(options), adsErrors);
     for (const Marnivo::ContentError& error : adsErrors) std::cerr << Marnivo::ToString(error) << "\n";
@@ -512,87 +308,46 @@ int RunProgram(int argc, char** argv, WindowFrontEnd frontEnd) {
     }
     for (engine::SimulatedAdKindSettings* kind :
          {&options.ads.interstitial, &options.ads.banner, &options.ads.rewardedVideo}) {
-        if (adsFill >= 0) kind->fillRate = adsFill;
-        if (!adsViewer.empty()) ParseViewer(adsViewer, kind->viewer);
+        if (line.adsFill >= 0) kind->fillRate = line.adsFill;
+        if (!line.adsViewer.empty()) ParseViewer(line.adsViewer, kind->viewer);
     }
-    playOptions.mode = *Marnivo::LevelModeFromString(modeName);
-    playOptions.powers = !noPowers;
-    if (maxMinutesOption->count() > 0) playOptions.maxMinutes = maxMinutes;
-    options.scenes.autopilot = pilot == "auto" && inputFile.empty();
+    options.scenes.autopilot = line.play.pilot == "auto" && line.play.inputFile.empty();
 
-    if (play->parsed()) {
-        const std::optional<LevelRange> levels =
-            levelsText.empty() ? std::nullopt : ParseLevelRange(levelsText);
-        if (levelOption->count() == 0 && !levels) {
-            std::cerr << "play needs --level N or --levels FIRST-LAST\n";
-            return kExitUsage;
-        }
-        if (levels && playOptions.mode == Marnivo::LevelModeEnum::free) {
-            std::cerr << "--levels plays timed levels; free play has no end to go on from\n";
-            return kExitUsage;
-        }
-        playOptions.levelEnd.after = *WayOutFromString(afterName);
-        if (!inputFile.empty()) {
-            playOptions.input = ReadInputScript(inputFile);
-            if (!playOptions.input) return kExitUsage;
-            if (!recordRequest.file.empty())
-                recordRequest.inputScript = engine::Files::ReadAllText(inputFile).value_or("");
-        }
-        return Play(options, playOptions, levels, summaryFile, recordRequest);
+    const CLI::App& command = *app.get_subcommands().front();
+    const std::string& name = command.get_name();
+    if (name == "play") return PlayCommand(options, line.play);
+    if (name == "bench") {
+        BenchOptions& bench = line.bench.options;
+        bench.mode = *Marnivo::LevelModeFromString(line.bench.mode);
+        if (line.bench.level->count() > 0) bench.levels.last = bench.levels.first;
+        if (!line.bench.levels.empty()) bench.levels = *ParseLevelRange(line.bench.levels);
+        return RunBench(options, bench, std::cout, std::cerr) ? kExitOk : kExitFailed;
     }
-
-    if (bench->parsed()) {
-        benchOptions.mode = *Marnivo::LevelModeFromString(benchMode);
-        if (benchLevel->count() > 0) benchOptions.levels.last = benchOptions.levels.first;
-        if (!benchLevels.empty()) benchOptions.levels = *ParseLevelRange(benchLevels);
-        return RunBench(options, benchOptions, std::cout, std::cerr) ? kExitOk : kExitFailed;
+    if (name == "start") return Start(options);
+    if (name == "campaign") {
+        line.campaign.options.session = options;
+        return Campaign(line.campaign.options, line.campaign.policyFile, line.campaign.reportFile);
     }
-    if (start->parsed()) return Start(options);
-    if (campaign->parsed()) {
-        campaignOptions.session = options;
-        return Campaign(campaignOptions, policyFile, reportFile);
+    if (name == "save") {
+        const std::string& action = command.get_subcommands().front()->get_name();
+        if (action == "show") return ShowSave(options);
+        if (action == "reset") return ResetSave(options);
+        return RestoreSave(options, line.restoreFile);
     }
-    if (show->parsed()) return ShowSave(options);
-    if (reset->parsed()) return ResetSave(options);
-    if (restore->parsed()) return RestoreSave(options, restoreFile);
-    if (validate->parsed()) return Validate(validateFolder);
-    if (merge->parsed()) return MergeBalance(mergeFolders, mergeOut, std::cout, std::cerr);
-    if (balance->parsed()) {
-        if (balanceLevels.empty()) {
-            std::cerr << "balance needs --levels FIRST-LAST\n";
-            return kExitUsage;
-        }
-        std::string error;
-        batch.levels = *ParseLevelRange(balanceLevels);
-        batch.modes = *ParseModes(balanceModes, error);
-        batch.shard = *ParseShard(balanceShard);
-        if (!batch.contentFolder.empty())
-            batch.contentFolder = std::filesystem::absolute(batch.contentFolder);
-        return RunBalance(batch, balanceJobs, balanceOut, std::cout, std::cerr);
+    if (name == "validate") return Validate(line.validateFolder);
+    if (name == "balance") return BalanceCommand(command, line.balance);
+    if (name == "replay") return ReplayCommand(line);
+    if (name == "window") {
+        WindowOptions& window = line.window.options;
+        window.mode = *Marnivo::LevelModeFromString(line.window.mode);
+        const WindowSize size = *ParseWindowSize(line.window.size);
+        window.width = size.width;
+        window.height = size.height;
+        return frontEnd ? frontEnd(options, window) : HandOverToWindowProgram(argc, argv);
     }
-    if (replay->parsed()) {
-        switch (Replay(replayFile, replayContent, std::cout, std::cerr)) {
-            case ReplayResult::same:
-                return kExitOk;
-            case ReplayResult::refused:
-                return kExitUsage;
-            case ReplayResult::different:
-            case ReplayResult::failed:
-                return kExitFailed;
-        }
-    }
-    if (window->parsed()) {
-        windowOptions.mode = *Marnivo::LevelModeFromString(windowMode);
-        const WindowSize size = *ParseWindowSize(windowSize);
-        windowOptions.width = size.width;
-        windowOptions.height = size.height;
-        return frontEnd ? frontEnd(options, windowOptions) : HandOverToWindowProgram(argc, argv);
-    }
-    if (menu->parsed()) {
-        if (!clockText.empty()) options.wallClock = engine::ParseRoundTrip(clockText);
-        return Menu(options, menu->remaining());
-    }
-    return 0;
+    // What is left is the menu.
+    if (!line.menuClock.empty()) options.wallClock = engine::ParseRoundTrip(line.menuClock);
+    return Menu(options, command.remaining());
 }
 
 }  // namespace vorgan
