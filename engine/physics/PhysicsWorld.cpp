@@ -95,13 +95,14 @@ void EraseRecord(std::vector<std::unique_ptr<Record>>& records, Record& record) 
     records.pop_back();
 }
 
-// Bullet's default pools hold 4,096 contact manifolds and pair algorithms each, written through when the
-// world is made: a quarter of a launch's own time. Triggers keep neither, so a bundled level holds at
-// most about 40 of each at once; Bullet takes more from the heap should a pool run out.
+// Bullet's pools of contact manifolds and pair algorithms are written through when the world is made, so
+// every page of them costs a launch a page fault; its default of 4,096 each was a quarter of a launch's own
+// time. Triggers keep neither, so a bundled level holds at most 43 manifolds and 54 algorithms at once;
+// Bullet takes more from the heap should a pool run out.
 std::unique_ptr<btDefaultCollisionConfiguration> MakeConfiguration() {
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 128;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+    info.m_defaultMaxPersistentManifoldPoolSize = 64;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
     return std::make_unique<btDefaultCollisionConfiguration>(info);
 }
 
