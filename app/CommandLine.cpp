@@ -84,11 +84,11 @@ void AddStartOptions(CLI::App& start, CommandLine& line) {
 void AddPlayOptions(CLI::App& play, CommandLine& line) {
     AddSessionOptions(play, line, true);
     PlayRequest& request = line.play;
-    request.level = play.add_option("--level", request.options.level, "Level index in the catalogue");
+    request.levelOption = play.add_option("--level", request.options.level, "Level index in the catalogue");
     play.add_option("--levels", request.levels,
                     "Levels FIRST-LAST played one after another, each left for the next one")
         ->check(LevelRangeText())
-        ->excludes(request.level);
+        ->excludes(request.levelOption);
     play.add_option("--after", request.after, "How the bot leaves the (last) level's end window")
         ->check(CLI::IsMember({"next", "restart", "map"}));
     play.add_flag("--x3", request.options.levelEnd.watchX3,
@@ -132,10 +132,11 @@ void AddCampaignOptions(CLI::App& campaign, CommandLine& line) {
 void AddBenchOptions(CLI::App& bench, CommandLine& line) {
     AddSessionOptions(bench, line, true);
     BenchRequest& request = line.bench;
-    request.level = bench.add_option("--level", request.options.levels.first, "Level index (default 1)");
+    request.levelOption =
+        bench.add_option("--level", request.options.levels.first, "Level index (default 1)");
     bench.add_option("--levels", request.levels, "Levels FIRST-LAST, each measured on its own")
         ->check(LevelRangeText())
-        ->excludes(request.level);
+        ->excludes(request.levelOption);
     bench.add_option("--mode", request.mode, "Difficulty mode")
         ->check(CLI::IsMember({"normal", "hard1", "hard2"}));
     bench.add_option("--seeds", request.options.seeds, "Play each level with seeds 1 to this")

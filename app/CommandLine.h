@@ -26,7 +26,7 @@ struct RecordRequest {
 
 struct PlayRequest {
     PlayOptions options;
-    CLI::Option* level = nullptr;
+    CLI::Option* levelOption = nullptr;
     std::string levels;
     std::string after = "next";
     std::string mode = "normal";
@@ -47,7 +47,7 @@ struct CampaignRequest {
 
 struct BenchRequest {
     BenchOptions options;
-    CLI::Option* level = nullptr;
+    CLI::Option* levelOption = nullptr;
     std::string levels;
     std::string mode = "normal";
 };
@@ -89,7 +89,7 @@ struct CommandLine {
 
 // Adds the subcommands and their options to `app`, bound to `line`. A command line that names
 // subcommands and asks for no help gets only those: no other can be entered or is shown, and setting
-// up all of them is a good share of a launch.
+// up all of them is most of what the command line costs a launch.
 void AddCommands(CLI::App& app, CommandLine& line, int argc, const char* const* argv);
 
 }  // namespace vorgan

@@ -236,7 +236,7 @@ int PlayCommand(const SessionOptions& options, PlayRequest& request) {
     if (request.maxMinutesOption->count() > 0) play.maxMinutes = request.maxMinutes;
     const std::optional<LevelRange> levels =
         request.levels.empty() ? std::nullopt : ParseLevelRange(request.levels);
-    if (request.level->count() == 0 && !levels) {
+    if (request.levelOption->count() == 0 && !levels) {
         std::cerr << "play needs --level N or --levels FIRST-LAST\n";
         return kExitUsage;
     }
@@ -319,7 +319,7 @@ int RunProgram(int argc, char** argv, WindowFrontEnd frontEnd) {
     if (name == "bench") {
         BenchOptions& bench = line.bench.options;
         bench.mode = *Marnivo::LevelModeFromString(line.bench.mode);
-        if (line.bench.level->count() > 0) bench.levels.last = bench.levels.first;
+        if (line.bench.levelOption->count() > 0) bench.levels.last = bench.levels.first;
         if (!line.bench.levels.empty()) bench.levels = *ParseLevelRange(line.bench.levels);
         return RunBench(options, bench, std::cout, std::cerr) ? kExitOk : kExitFailed;
     }
