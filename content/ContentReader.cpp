@@ -39,6 +39,21 @@ bool InBound(T value, Bound bound) {
     return false;
 }
 
+// Frees a document from its leaves up. The library's own teardown first moves every value onto a list
+// of its own, so that no nesting can overflow the stack; a document read here nests no deeper than
+// the reader's depth limit, and freeing it in place costs less.
+void Release(ContentJson& value) {
+    if (value.is_array()) {
+        auto& list = *value.get_ptr<ContentJson::array_t*>();
+        for (ContentJson& element : list) Release(element);
+        list.clear();
+    } else if (value.is_object()) {
+        auto& members = *value.get_ptr<ContentJson::object_t*>();
+        for (auto& member : members) Release(member.second);
+        members.clear();
+    }
+}
+
 }  // namespace
 
 bool FileHasErrors(const std::vector<ContentError>& errors, const std::string& file) {
@@ -57,6 +72,10 @@ std::string Describe(const ContentJson& value) {
 
 ContentReader::ContentReader(std::string file, std::vector<ContentError>& errors)
     : file_(std::move(file)), errors_(errors) {}
+
+ContentReader::~ContentReader() {
+    Release(root_);
+}
 
 void ContentReader::Error(const ContentPath& path, std::string message) {
     errors_.push_back({file_, path.Text(), std::move(message)});
@@ -194,8 +213,9 @@ const ContentJson::object_t::value_type& ContentObject::Member(size_t member) co
 }
 
 size_t ContentObject::Find(std::string_view key) const {
-    for (size_t step = 0; step < memberCount_; ++step) {
-        const size_t member = (nextMember_ + step) % memberCount_;
+    size_t member = nextMember_;
+    for (size_t step = 0; step < memberCount_; ++step, ++member) {
+        if (member == memberCount_) member = 0;
         if (Member(member).first == key) return member;
     }
     return memberCount_;

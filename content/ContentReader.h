@@ -23,6 +23,7 @@ enum class Bound { any, nonNegative, positive, unitInterval };
 class ContentReader {
 public:
     ContentReader(std::string file, std::vector<ContentError>& errors);
+    ~ContentReader();
 
     // Parses the file in `folder`; false (with an error) when it is missing, not JSON (nesting too deep
     // included) or not an object. Duplicate keys, which JSON would silently collapse, are errors too.

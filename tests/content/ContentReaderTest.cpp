@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/JsonText.h"
 #include "support/TempFolder.h"
 
 using namespace Marnivo;
@@ -67,6 +68,21 @@ TEST(ContentReaderTest, AnEmptyKeyIsNamedAsTheFileSpellsIt) {
     a.Finish();
     file.Finish();
     EXPECT_THAT(Paths(errors), ::testing::ElementsAre("a.b[1].", "a.", ""));
+}
+
+// The deepest document the reader takes is read and freed like any other.
+TEST(ContentReaderTest, AFileNestedToTheLimitIsRead) {
+    testing_support::TempFolder folder;
+    const int lists = engine::kJsonDepthLimit - 1;  // inside the top object
+    std::ofstream(folder.path() / "deep.json")
+        << R"({"deep": )" << std::string(lists, '[') << std::string(lists, ']') << "}";
+    std::vector<ContentError> errors;
+    ContentReader reader("deep.json", errors);
+    ASSERT_TRUE(reader.Open(folder.path()));
+    ContentObject file(reader, reader.root(), "");
+    EXPECT_NE(file.List("deep"), nullptr);
+    file.Finish();
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
