@@ -405,11 +405,8 @@ void CheckMonsterSounds(const GameContent& content, std::vector<ContentError>& e
         const std::vector<Sound>& own = content.monsters[m].sounds;
         for (size_t s = 0; s < own.size(); ++s) {
             if (own[s].name.empty() || names.contains(own[s].name)) continue;
-            const ContentPath monsters("monsters");
-            const ContentPath monster = monsters.Index(m);
-            const ContentPath sounds = monster.Key("sounds");
-            const ContentPath sound = sounds.Index(s);
-            errors.push_back({"monsters.json", sound.Key("name").Text(),
+            errors.push_back({"monsters.json",
+                              "monsters[" + std::to_string(m) + "].sounds[" + std::to_string(s) + "].name",
                               "overrides " + Quoted(own[s].name) + ", which sounds.json does not have"});
         }
     }
