@@ -8,8 +8,9 @@ namespace Marnivo {
 
 // Where a value stands in its file, such as levels[3].tasks[0].type: the path it extends and one key
 // or index. Reading a field makes no text; Text() spells the path out when an error names it. A path
-// points at the one it extends, so it lives no longer than that one: a path is extended only when it
-// has a name, never straight from a path made in the same expression.
+// points at the one it extends and views its key (a literal, or a key of the document), so it lives
+// no longer than either: a path is extended only when it has a name, never straight from a path made
+// in the same expression.
 class ContentPath {
 public:
     ContentPath() = default;  // the file itself
