@@ -32,8 +32,9 @@ void ReadUpgrades(ContentReader& reader, ContentObject& fields, std::vector<std:
     const Marnivo::ContentJson* list = fields.List("upgrades");
     if (!list) return;
     std::vector<std::string> read;
+    const Marnivo::ContentPath listPath = fields.PathOf("upgrades");
     for (size_t i = 0; i < list->size(); ++i) {
-        const std::string path = Marnivo::ElementPath(fields.PathOf("upgrades"), i);
+        const Marnivo::ContentPath path = listPath.Index(i);
         std::string name;
         if (!reader.Read((*list)[i], path, name)) continue;
         if (IsMenuStep("upgrade", name))

@@ -92,13 +92,14 @@ void ReadPlay(ContentReader& reader, ContentObject& file, ReplayRecord& record) 
 void ReadInput(ContentReader& reader, ContentObject& file, ReplayRecord& record) {
     const Json* lines = file.List("input");
     if (!lines) return;
+    const Marnivo::ContentPath input("input");
     for (size_t i = 0; i < lines->size(); ++i) {
         const std::string line = (*lines)[i].dump();
         // Each line is checked by the input script's own reader; its errors start "line 1: ".
         std::vector<std::string> problems;
         engine::ScriptedInput::FromText(line, problems);
         for (const std::string& problem : problems)
-            reader.Error(Marnivo::ElementPath("input", i), problem.substr(problem.find(": ") + 2));
+            reader.Error(input.Index(i), problem.substr(problem.find(": ") + 2));
         record.input.push_back(line);
     }
 }
@@ -106,9 +107,10 @@ void ReadInput(ContentReader& reader, ContentObject& file, ReplayRecord& record)
 void ReadCheckpoints(ContentReader& reader, ContentObject& file, ReplayRecord& record) {
     const Json* list = file.List("checkpoints");
     if (!list) return;
-    if (list->empty()) reader.Error("checkpoints", "empty: a run has at least its end");
+    const Marnivo::ContentPath checkpoints("checkpoints");
+    if (list->empty()) reader.Error(checkpoints, "empty: a run has at least its end");
     for (size_t i = 0; i < list->size(); ++i) {
-        const std::string path = Marnivo::ElementPath("checkpoints", i);
+        const Marnivo::ContentPath path = checkpoints.Index(i);
         ContentObject fields(reader, (*list)[i], path);
         if (!fields) continue;
         Checkpoint checkpoint;
@@ -118,10 +120,11 @@ void ReadCheckpoints(ContentReader& reader, ContentObject& file, ReplayRecord& r
         std::string hash;
         ReadHash(reader, fields, "hash", hash);
         const Json* state = fields.Get("state");
-        if (state && reader.IsObject(*state, fields.PathOf("state"))) {
+        const Marnivo::ContentPath statePath = fields.PathOf("state");
+        if (state && reader.IsObject(*state, statePath)) {
             for (const auto& part : state->items()) {
                 if (!part.value().is_string())
-                    reader.Error(fields.PathOf("state") + "." + part.key(),
+                    reader.Error(statePath.Key(part.key()),
                                  "expected text, got " + Marnivo::Describe(part.value()));
                 else
                     checkpoint.state.Add(part.key(), part.value().get<std::string>());

@@ -41,7 +41,7 @@ bool ReadName(ContentReader& reader, ContentObject& fields, const char* key,
 class UniqueNames {
 public:
     UniqueNames(ContentReader& reader, const char* what) : reader_(reader), what_(what) {}
-    void Check(const std::string& name, const std::string& path) {
+    void Check(const std::string& name, const ContentPath& path) {
         if (!name.empty() && !seen_.insert(name).second)
             reader_.Error(path, std::string("duplicate ") + what_ + " name " + Quoted(name));
     }
@@ -63,19 +63,21 @@ public:
         file.Read("name", controller.name);
         if (const ContentJson* list = file.List("parameters")) {
             UniqueNames names(reader_, "parameter");
+            const ContentPath parameters("parameters");
             for (size_t i = 0; i < list->size(); ++i) {
-                const std::string path = ElementPath("parameters", i);
+                const ContentPath path = parameters.Index(i);
                 controller.parameters.push_back(ReadParameter((*list)[i], path));
-                names.Check(controller.parameters.back().name, path + ".name");
+                names.Check(controller.parameters.back().name, path.Key("name"));
             }
         }
         parameters_ = &controller.parameters;
         if (const ContentJson* list = NonEmptyList(file, "layers")) {
             UniqueNames names(reader_, "layer");
+            const ContentPath layers("layers");
             for (size_t i = 0; i < list->size(); ++i) {
-                const std::string path = ElementPath("layers", i);
+                const ContentPath path = layers.Index(i);
                 controller.layers.push_back(ReadLayer((*list)[i], path));
-                names.Check(controller.layers.back().name, path + ".name");
+                names.Check(controller.layers.back().name, path.Key("name"));
             }
         }
         file.Finish();
@@ -92,7 +94,7 @@ private:
         return list;
     }
 
-    engine::AnimatorControllerParameter ReadParameter(const ContentJson& json, const std::string& path) {
+    engine::AnimatorControllerParameter ReadParameter(const ContentJson& json, const ContentPath& path) {
         engine::AnimatorControllerParameter parameter;
         ContentObject fields(reader_, json, path);
         fields.Read("name", parameter.name);
@@ -119,16 +121,17 @@ private:
         return parameter;
     }
 
-    engine::AnimatorControllerLayer ReadLayer(const ContentJson& json, const std::string& path) {
+    engine::AnimatorControllerLayer ReadLayer(const ContentJson& json, const ContentPath& path) {
         engine::AnimatorControllerLayer layer;
         ContentObject fields(reader_, json, path);
         fields.Read("name", layer.name);
+        const ContentPath states = fields.PathOf("states");
         if (const ContentJson* list = NonEmptyList(fields, "states")) {
             UniqueNames names(reader_, "state");
             for (size_t i = 0; i < list->size(); ++i) {
-                const std::string statePath = ElementPath(fields.PathOf("states"), i);
+                const ContentPath statePath = states.Index(i);
                 layer.states.push_back(ReadState((*list)[i], statePath));
-                names.Check(layer.states.back().name, statePath + ".name");
+                names.Check(layer.states.back().name, statePath.Key("name"));
             }
         }
         if (fields.Has("defaultState") && fields.Read("defaultState", layer.defaultState))
@@ -141,25 +144,26 @@ private:
         CheckDestinations(layer, layer.anyStateTransitions, fields.PathOf("anyStateTransitions"), "");
         for (size_t i = 0; i < layer.states.size(); ++i) {
             const engine::AnimatorState& state = layer.states[i];
-            CheckDestinations(layer, state.transitions,
-                              ElementPath(fields.PathOf("states"), i) + ".transitions", state.name);
+            const ContentPath statePath = states.Index(i);
+            CheckDestinations(layer, state.transitions, statePath.Key("transitions"), state.name);
         }
         fields.Finish();
         return layer;
     }
 
     void CheckState(const engine::AnimatorControllerLayer& layer, const std::string& name,
-                    const std::string& path) {
+                    const ContentPath& path) {
         if (!name.empty() && layer.IndexOf(name) < 0) reader_.Error(path, "unknown state " + Quoted(name));
     }
 
     // `from`: the state the transitions leave, empty for the any-state ones.
     void CheckDestinations(const engine::AnimatorControllerLayer& layer,
                            const std::vector<engine::AnimatorStateTransition>& transitions,
-                           const std::string& path, const std::string& from) {
+                           const ContentPath& path, const std::string& from) {
         for (size_t i = 0; i < transitions.size(); ++i) {
             const engine::AnimatorStateTransition& transition = transitions[i];
-            const std::string destinationPath = ElementPath(path, i) + ".destinationState";
+            const ContentPath transitionPath = path.Index(i);
+            const ContentPath destinationPath = transitionPath.Key("destinationState");
             CheckState(layer, transition.destinationState, destinationPath);
             if (!from.empty() && transition.destinationState == from && !transition.canTransitionToSelf)
                 reader_.Error(destinationPath,
@@ -167,15 +171,16 @@ private:
         }
     }
 
-    engine::AnimatorState ReadState(const ContentJson& json, const std::string& path) {
+    engine::AnimatorState ReadState(const ContentJson& json, const ContentPath& path) {
         engine::AnimatorState state;
         ContentObject fields(reader_, json, path);
         fields.Read("name", state.name);
         fields.Read("length", state.length, Bound::positive);
         if (const ContentJson* list = OptionalList(fields, "behaviours")) {
+            const ContentPath behaviours = fields.PathOf("behaviours");
             for (size_t i = 0; i < list->size(); ++i) {
                 std::string name;
-                const std::string behaviourPath = ElementPath(fields.PathOf("behaviours"), i);
+                const ContentPath behaviourPath = behaviours.Index(i);
                 if (!reader_.Read((*list)[i], behaviourPath, name)) continue;
                 const auto factory = factories_.find(name);
                 if (factory == factories_.end()) {
@@ -186,8 +191,9 @@ private:
             }
         }
         if (const ContentJson* list = OptionalList(fields, "events")) {
+            const ContentPath events = fields.PathOf("events");
             for (size_t i = 0; i < list->size(); ++i)
-                state.events.push_back(ReadEvent((*list)[i], ElementPath(fields.PathOf("events"), i)));
+                state.events.push_back(ReadEvent((*list)[i], events.Index(i)));
         }
         if (const ContentJson* list = OptionalList(fields, "transitions"))
             state.transitions = ReadTransitions(*list, fields.PathOf("transitions"));
@@ -199,7 +205,7 @@ private:
         return fields.Has(key) ? fields.List(key) : nullptr;
     }
 
-    engine::AnimationEvent ReadEvent(const ContentJson& json, const std::string& path) {
+    engine::AnimationEvent ReadEvent(const ContentJson& json, const ContentPath& path) {
         engine::AnimationEvent event;
         ContentObject fields(reader_, json, path);
         fields.Read("normalizedTime", event.normalizedTime, Bound::unitInterval);
@@ -212,22 +218,22 @@ private:
     }
 
     std::vector<engine::AnimatorStateTransition> ReadTransitions(const ContentJson& list,
-                                                                 const std::string& path) {
+                                                                 const ContentPath& path) {
         std::vector<engine::AnimatorStateTransition> transitions;
         for (size_t i = 0; i < list.size(); ++i)
-            transitions.push_back(ReadTransition(list[i], ElementPath(path, i)));
+            transitions.push_back(ReadTransition(list[i], path.Index(i)));
         return transitions;
     }
 
-    engine::AnimatorStateTransition ReadTransition(const ContentJson& json, const std::string& path) {
+    engine::AnimatorStateTransition ReadTransition(const ContentJson& json, const ContentPath& path) {
         engine::AnimatorStateTransition transition;
         ContentObject fields(reader_, json, path);
         if (!fields) return transition;
         fields.Read("destinationState", transition.destinationState);
         if (const ContentJson* list = OptionalList(fields, "conditions")) {
+            const ContentPath conditions = fields.PathOf("conditions");
             for (size_t i = 0; i < list->size(); ++i)
-                transition.conditions.push_back(
-                    ReadCondition((*list)[i], ElementPath(fields.PathOf("conditions"), i)));
+                transition.conditions.push_back(ReadCondition((*list)[i], conditions.Index(i)));
         }
         if (fields.Has("exitTime")) {
             transition.hasExitTime = true;
@@ -242,7 +248,7 @@ private:
         return transition;
     }
 
-    engine::AnimatorCondition ReadCondition(const ContentJson& json, const std::string& path) {
+    engine::AnimatorCondition ReadCondition(const ContentJson& json, const ContentPath& path) {
         engine::AnimatorCondition condition;
         ContentObject fields(reader_, json, path);
         const engine::AnimatorControllerParameter* parameter = nullptr;

@@ -38,7 +38,7 @@ void ReadDrop(ContentReader& reader, ContentObject& fields, float& probability, 
 }
 
 BonusSettings::BonusData ReadOverride(ContentReader& reader, const ContentJson& json,
-                                      const std::string& path) {
+                                      const ContentPath& path) {
     BonusSettings::BonusData data;
     ContentObject fields(reader, json, path);
     std::string type;
@@ -58,19 +58,19 @@ BonusSettings::BonusData ReadOverride(ContentReader& reader, const ContentJson& 
     return data;
 }
 
-void ReadOverrides(ContentReader& reader, const ContentJson& list, const std::string& path,
+void ReadOverrides(ContentReader& reader, const ContentJson& list, const ContentPath& path,
                    BonusSettingsData& bonus) {
     std::map<LevelTaskType, size_t> first;
     for (size_t i = 0; i < list.size(); ++i) {
-        const std::string elementPath = ElementPath(path, i);
+        const ContentPath elementPath = path.Index(i);
         const size_t before = bonus.settingsPerTaskType.size();
         bonus.settingsPerTaskType.push_back(ReadOverride(reader, list[i], elementPath));
         const LevelTaskType type = bonus.settingsPerTaskType[before].taskType;
         if (type == LevelTaskType::None) continue;  // reported already
         auto [it, fresh] = first.emplace(type, i);
         if (!fresh) {
-            reader.Error(elementPath + ".taskType", "duplicate task type " + Quoted(ToString(type)) +
-                                                        " (also " + ElementPath(path, it->second) + ")");
+            reader.Error(elementPath.Key("taskType"), "duplicate task type " + Quoted(ToString(type)) +
+                                                          " (also " + path.Index(it->second).Text() + ")");
         }
     }
 }
@@ -100,8 +100,9 @@ void ReadBonusesFile(const std::filesystem::path& folder, std::vector<ContentErr
     ContentObject file(reader, reader.root(), "");
     if (const ContentJson* list = file.List("bonuses")) {
         std::map<BonusType, size_t> first;
+        const ContentPath bonuses("bonuses");
         for (size_t i = 0; i < list->size(); ++i) {
-            const std::string path = ElementPath("bonuses", i);
+            const ContentPath path = bonuses.Index(i);
             ContentObject fields(reader, (*list)[i], path);
             BonusSettingsData bonus;
             if (const auto type = ReadBonusType(reader, fields)) {
@@ -110,7 +111,7 @@ void ReadBonusesFile(const std::filesystem::path& folder, std::vector<ContentErr
                 if (!fresh) {
                     reader.Error(fields.PathOf("bonusType"), "duplicate bonus type " +
                                                                  Quoted(ToString(*type)) + " (also " +
-                                                                 ElementPath("bonuses", it->second) + ")");
+                                                                 bonuses.Index(it->second).Text() + ")");
                 }
             }
             ReadDrop(reader, fields, bonus.probability, bonus.minCount, bonus.maxCount);

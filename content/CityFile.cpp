@@ -47,11 +47,12 @@ public:
     void CheckLevels(const std::vector<Level>& levels) {
         if (utilitiesClean_) CheckUtilityKinds(levels);
         if (!levelsClean_) return;
+        const ContentPath levelsPath("levels");
         for (const auto& [name, settings] : city_.levels) {
             const std::string& levelName = name;  // clang 14 lambdas cannot capture a binding
             auto level = std::find_if(levels.begin(), levels.end(),
                                       [&](const Level& l) { return l.name == levelName; });
-            const std::string path = "levels." + name;
+            const ContentPath path = levelsPath.Key(name);
             if (level == levels.end()) {
                 reader_.Error(path, "no level named " + Quoted(name) + " in levels.json");
                 continue;
@@ -59,10 +60,10 @@ public:
             const int32_t needed =
                 ObjectsFor(kTargetMargin, 1, HardestTarget(*level, LevelTaskType::Buildings));
             if (settings.buildings && *settings.buildings < needed) {
-                reader_.Error(path + ".buildings", "must be at least " + std::to_string(needed) + " (" +
-                                                       Number(kTargetMargin) +
-                                                       " x the level's hardest building target), got " +
-                                                       std::to_string(*settings.buildings));
+                reader_.Error(path.Key("buildings"), "must be at least " + std::to_string(needed) + " (" +
+                                                         Number(kTargetMargin) +
+                                                         " x the level's hardest building target), got " +
+                                                         std::to_string(*settings.buildings));
             }
         }
     }
@@ -72,12 +73,12 @@ public:
             const std::string& soundName = name;  // clang 14 lambdas cannot capture a binding
             const bool known = std::any_of(sounds.begin(), sounds.end(),
                                            [&](const Sound& s) { return s.name == soundName; });
-            if (!known) reader_.Error(path, "no sound " + Quoted(name) + " in sounds.json");
+            if (!known) reader_.Error(path.c_str(), "no sound " + Quoted(name) + " in sounds.json");
         }
     }
 
 private:
-    using SectionReader = void (CityFileReader::*)(const ContentJson&, const std::string&);
+    using SectionReader = void (CityFileReader::*)(const ContentJson&, const ContentPath&);
 
     // Returns whether the section read without errors.
     bool Section(ContentObject& file, const char* key, SectionReader read) {
@@ -106,7 +107,7 @@ private:
             return;
         }
         if (reader_.Read(*value, fields.PathOf(key), out))
-            soundReferences_.emplace_back(fields.PathOf(key), out);
+            soundReferences_.emplace_back(fields.PathOf(key).Text(), out);
     }
 
     void DebrisCount(ContentObject& fields, const char* key, int32_t& out, int32_t fewest) {
@@ -128,27 +129,27 @@ private:
     // A list that holds at least one element, each with a unique name. `clean`, when given, tells for
     // each element whether it read without errors.
     template <class T, class ReadElement>
-    std::vector<T> NamedList(const ContentJson& list, const std::string& path, const char* what,
+    std::vector<T> NamedList(const ContentJson& list, const ContentPath& path, const char* what,
                              ReadElement readElement, std::vector<bool>* clean = nullptr) {
         std::vector<T> items;
         std::map<std::string, size_t> first;
         for (size_t i = 0; i < list.size(); ++i) {
             const size_t before = errors_.size();
-            items.push_back((this->*readElement)(list[i], ElementPath(path, i)));
+            const ContentPath item = path.Index(i);
+            items.push_back((this->*readElement)(list[i], item));
             if (clean) clean->push_back(errors_.size() == before);
             if (items.back().name.empty()) continue;  // reported already
             auto [it, fresh] = first.emplace(items.back().name, i);
             if (!fresh) {
-                reader_.Error(ElementPath(path, i) + ".name", "duplicate name " + Quoted(items.back().name) +
-                                                                  " (also " + ElementPath(path, it->second) +
-                                                                  ")");
+                reader_.Error(item.Key("name"), "duplicate name " + Quoted(items.back().name) + " (also " +
+                                                    path.Index(it->second).Text() + ")");
             }
         }
         if (items.empty()) reader_.Error(path, std::string("must hold at least one ") + what);
         return items;
     }
 
-    BuildingKind ReadBuildingKind(const ContentJson& json, const std::string& path) {
+    BuildingKind ReadBuildingKind(const ContentJson& json, const ContentPath& path) {
         BuildingKind kind;
         ContentObject fields(reader_, json, path);
         fields.Read("name", kind.name);
@@ -168,7 +169,7 @@ private:
     }
 
     // Stages break in array order as the hit points fall, the last one at the crash.
-    void ReadStages(const ContentJson& list, const std::string& path, BuildingKind& kind,
+    void ReadStages(const ContentJson& list, const ContentPath& path, BuildingKind& kind,
                     bool hitPointsRead) {
         if (list.empty()) {
             reader_.Error(path, "must hold at least one stage");
@@ -176,7 +177,7 @@ private:
         }
         std::optional<float> previous;
         for (size_t i = 0; i < list.size(); ++i) {
-            const std::string stagePath = ElementPath(path, i);
+            const ContentPath stagePath = path.Index(i);
             BuildingStageParameters stage;
             ContentObject fields(reader_, list[i], stagePath);
             const bool read = fields.Read("hpTrigger", stage.hpTrigger, Bound::nonNegative);
@@ -187,7 +188,7 @@ private:
                 previous.reset();
                 continue;
             }
-            const std::string triggerPath = stagePath + ".hpTrigger";
+            const ContentPath triggerPath = stagePath.Key("hpTrigger");
             if (hitPointsRead && stage.hpTrigger >= kind.hitPoints) {
                 reader_.Error(triggerPath, "must be below hitPoints (" + Number(kind.hitPoints) + "), got " +
                                                Number(stage.hpTrigger));
@@ -202,7 +203,7 @@ private:
         }
     }
 
-    void ReadDebris(const ContentJson& json, const std::string& path) {
+    void ReadDebris(const ContentJson& json, const ContentPath& path) {
         ContentObject fields(reader_, json, path);
         Vector(fields, "pieceSize", city_.debris.pieceSize, Bound::positive);
         fields.Read("mass", city_.debris.mass, Bound::positive);
@@ -210,10 +211,10 @@ private:
     }
 
     // Keyed by task type, so each has one kind.
-    void ReadUtilities(const ContentJson& json, const std::string& path) {
+    void ReadUtilities(const ContentJson& json, const ContentPath& path) {
         if (!reader_.IsObject(json, path)) return;
         for (const auto& [name, value] : json.items()) {
-            const std::string kindPath = path + "." + name;
+            const ContentPath kindPath = path.Key(name);
             const auto type = LevelTaskTypeFromString(name);
             if (!type) {
                 reader_.Error(kindPath, "unknown task type " + Quoted(name));
@@ -225,7 +226,7 @@ private:
         }
     }
 
-    UtilityKind ReadUtilityKind(const ContentJson& json, const std::string& path, LevelTaskType type) {
+    UtilityKind ReadUtilityKind(const ContentJson& json, const ContentPath& path, LevelTaskType type) {
         UtilityKind kind;
         kind.taskType = type;
         ContentObject fields(reader_, json, path);
@@ -257,7 +258,7 @@ private:
         return kind;
     }
 
-    UtilityModel ReadModel(const ContentJson& json, const std::string& path) {
+    UtilityModel ReadModel(const ContentJson& json, const ContentPath& path) {
         UtilityModel model;
         ContentObject fields(reader_, json, path);
         fields.Read("name", model.name);
@@ -266,7 +267,7 @@ private:
         return model;
     }
 
-    void ReadStreet(const ContentJson& json, const std::string& path) {
+    void ReadStreet(const ContentJson& json, const ContentPath& path) {
         StreetLayout& street = city_.street;
         ContentObject fields(reader_, json, path);
         const bool lot = fields.Read("lotSize", street.lotSize, Bound::positive);
@@ -299,7 +300,7 @@ private:
         }
     }
 
-    void ReadCounts(const ContentJson& json, const std::string& path) {
+    void ReadCounts(const ContentJson& json, const ContentPath& path) {
         CityCounts& counts = city_.counts;
         ContentObject fields(reader_, json, path);
         Ratio(fields, "buildingsPerTarget", counts.buildingsPerTarget);
@@ -321,7 +322,7 @@ private:
         out = ratio;
     }
 
-    void ReadScenery(const ContentJson& json, const std::string& path) {
+    void ReadScenery(const ContentJson& json, const ContentPath& path) {
         SceneryParameters& scenery = city_.scenery;
         ContentObject fields(reader_, json, path);
         fields.Read("propsPerLot", scenery.propsPerLot, Bound::nonNegative);
@@ -336,7 +337,7 @@ private:
         fields.Finish();
     }
 
-    PropKind ReadProp(const ContentJson& json, const std::string& path) {
+    PropKind ReadProp(const ContentJson& json, const ContentPath& path) {
         PropKind prop;
         ContentObject fields(reader_, json, path);
         fields.Read("name", prop.name);
@@ -356,7 +357,7 @@ private:
     }
 
     // Each movement is on when its leading field is there, and then needs the rest of its fields.
-    PropAnimation ReadAnimation(const ContentJson& json, const std::string& path) {
+    PropAnimation ReadAnimation(const ContentJson& json, const ContentPath& path) {
         PropAnimation animation;
         ContentObject fields(reader_, json, path);
         if (fields.Has("rotationAngle")) {
@@ -383,7 +384,7 @@ private:
         return animation;
     }
 
-    void ReadContainers(const ContentJson& json, const std::string& path) {
+    void ReadContainers(const ContentJson& json, const ContentPath& path) {
         ContainerParameters& containers = city_.scenery.containers;
         ContentObject fields(reader_, json, path);
         Vector(fields, "size", containers.size, Bound::positive);
@@ -398,7 +399,7 @@ private:
         fields.Finish();
     }
 
-    void ReadWater(const ContentJson& json, const std::string& path) {
+    void ReadWater(const ContentJson& json, const ContentPath& path) {
         WaterParameters& water = city_.scenery.water;
         ContentObject fields(reader_, json, path);
         fields.Read("scrollSpeed", water.scrollSpeed);
@@ -408,11 +409,11 @@ private:
     }
 
     // Keyed by level name.
-    void ReadLevels(const ContentJson& json, const std::string& path) {
+    void ReadLevels(const ContentJson& json, const ContentPath& path) {
         if (!reader_.IsObject(json, path)) return;
         for (const auto& [name, value] : json.items()) {
             LevelCityParameters settings;
-            ContentObject fields(reader_, value, path + "." + name);
+            ContentObject fields(reader_, value, path.Key(name));
             int32_t seed = 0;
             if (fields.Read("seed", seed, Bound::nonNegative)) settings.seed = static_cast<uint32_t>(seed);
             if (fields.Has("buildings")) {
@@ -434,20 +435,24 @@ private:
         const StreetLayout& street = city_.street;
         const float piece =
             std::max({city_.debris.pieceSize.x, city_.debris.pieceSize.y, city_.debris.pieceSize.z});
+        const ContentPath kinds("buildingKinds");
         for (size_t i = 0; i < city_.buildingKinds.size(); ++i) {
             const BuildingKind& kind = city_.buildingKinds[i];
             if (!kindsClean_[i]) continue;
             const float needed =
                 std::max(kind.size.x, kind.size.z) + 2 * street.jitter + 2 * (piece + kDebrisGap);
             if (needed > street.lotSize) {
-                reader_.Error(ElementPath("buildingKinds", i) + ".size",
-                              "needs lots of " + Number(needed) +
-                                  " with its shift and debris, street.lotSize is " + Number(street.lotSize));
+                const ContentPath kindPath = kinds.Index(i);
+                reader_.Error(kindPath.Key("size"), "needs lots of " + Number(needed) +
+                                                        " with its shift and debris, street.lotSize is " +
+                                                        Number(street.lotSize));
             }
         }
         if (!utilitiesClean_) return;
         for (const auto& [type, kind] : city_.utilities) {
-            const std::string path = std::string("utilities.") + ToString(type) + ".size";
+            const ContentPath utilities("utilities");
+            const ContentPath kindPath = utilities.Key(ToString(type));
+            const ContentPath path = kindPath.Key("size");
             if (kind.size.x > street.laneWidth) {
                 reader_.Error(path, "wider (" + Number(kind.size.x) + ") than street.laneWidth (" +
                                         Number(street.laneWidth) + ")");

@@ -57,7 +57,7 @@ constexpr std::array<Follower, 2> kFollowers = {{
 
 // Names identify monsters, levels (their scenes) and sounds: each must be unique in its list.
 template <class T>
-void CheckUniqueNames(ContentReader& reader, const std::vector<T>& items, const std::string& listPath) {
+void CheckUniqueNames(ContentReader& reader, const std::vector<T>& items, const ContentPath& listPath) {
     std::map<std::string, size_t> first;
     for (size_t i = 0; i < items.size(); ++i) {
         // An empty name is reported already.
@@ -66,22 +66,22 @@ void CheckUniqueNames(ContentReader& reader, const std::vector<T>& items, const 
         }
         auto [it, fresh] = first.emplace(items[i].name, i);
         if (!fresh) {
-            reader.Error(ElementPath(listPath, i) + ".name", "duplicate name " + Quoted(items[i].name) +
-                                                                 " (also " +
-                                                                 ElementPath(listPath, it->second) + ")");
+            const ContentPath item = listPath.Index(i);
+            reader.Error(item.Key("name"), "duplicate name " + Quoted(items[i].name) + " (also " +
+                                               listPath.Index(it->second).Text() + ")");
         }
     }
 }
 
 // Reads each element of a list; an element that fails still takes its place, so indices stay as in the file.
 template <class T, class ReadElement>
-std::vector<T> ReadList(const ContentJson& list, const std::string& path, ReadElement readElement) {
+std::vector<T> ReadList(const ContentJson& list, const ContentPath& path, ReadElement readElement) {
     std::vector<T> items;
-    for (size_t i = 0; i < list.size(); ++i) items.push_back(readElement(list[i], ElementPath(path, i)));
+    for (size_t i = 0; i < list.size(); ++i) items.push_back(readElement(list[i], path.Index(i)));
     return items;
 }
 
-Sound ReadSound(ContentReader& reader, const ContentJson& json, const std::string& path) {
+Sound ReadSound(ContentReader& reader, const ContentJson& json, const ContentPath& path) {
     Sound sound;
     ContentObject fields(reader, json, path);
     fields.Read("name", sound.name);
@@ -103,8 +103,8 @@ Sound ReadSound(ContentReader& reader, const ContentJson& json, const std::strin
     return sound;
 }
 
-std::vector<Sound> ReadSounds(ContentReader& reader, const ContentJson& list, const std::string& path) {
-    auto sounds = ReadList<Sound>(list, path, [&](const ContentJson& json, const std::string& elementPath) {
+std::vector<Sound> ReadSounds(ContentReader& reader, const ContentJson& list, const ContentPath& path) {
+    auto sounds = ReadList<Sound>(list, path, [&](const ContentJson& json, const ContentPath& elementPath) {
         return ReadSound(reader, json, elementPath);
     });
     CheckUniqueNames(reader, sounds, path);
@@ -124,7 +124,7 @@ void ReadGameFile(const std::filesystem::path& folder, std::vector<ContentError>
     game.Finish();
 }
 
-void ReadCamera(ContentReader& reader, const ContentJson& json, const std::string& path,
+void ReadCamera(ContentReader& reader, const ContentJson& json, const ContentPath& path,
                 CameraSettings& camera) {
     ContentObject fields(reader, json, path);
     fields.Read("smoothSpeed", camera.smoothSpeed);
@@ -132,12 +132,13 @@ void ReadCamera(ContentReader& reader, const ContentJson& json, const std::strin
     fields.Read("distance", camera.distance);
     fields.Read("pitch", camera.pitch);
     if (const ContentJson* offset = fields.List("startOffset")) {
-        const std::string offsetPath = fields.PathOf("startOffset");
+        const ContentPath offsetPath = fields.PathOf("startOffset");
         if (offset->size() != 3) {
             reader.Error(offsetPath, "expected 3 numbers (x, y, z), got " + std::to_string(offset->size()));
         } else {
             for (int axis = 0; axis < 3; ++axis) {
-                reader.Read((*offset)[axis], ElementPath(offsetPath, axis), camera.startOffset[axis]);
+                reader.Read((*offset)[axis], offsetPath.Index(static_cast<size_t>(axis)),
+                            camera.startOffset[axis]);
             }
         }
     }
@@ -146,7 +147,7 @@ void ReadCamera(ContentReader& reader, const ContentJson& json, const std::strin
     fields.Finish();
 }
 
-void ReadMovement(ContentReader& reader, const ContentJson& json, const std::string& path,
+void ReadMovement(ContentReader& reader, const ContentJson& json, const ContentPath& path,
                   MovementSettings& movement) {
     ContentObject fields(reader, json, path);
     fields.Read("moveSpeed", movement.moveSpeed, Bound::positive);
@@ -157,7 +158,7 @@ void ReadMovement(ContentReader& reader, const ContentJson& json, const std::str
 }
 
 // One picture name per place, keyed by the place's name.
-void ReadIcons(ContentReader& reader, const ContentJson& json, const std::string& path,
+void ReadIcons(ContentReader& reader, const ContentJson& json, const ContentPath& path,
                MonsterSettings& monster) {
     ContentObject fields(reader, json, path);
     for (int32_t place = 0; place < kUIPlaceCount; ++place) {
@@ -170,7 +171,7 @@ void ReadIcons(ContentReader& reader, const ContentJson& json, const std::string
     fields.Finish();
 }
 
-MonsterSettings ReadMonster(ContentReader& reader, const ContentJson& json, const std::string& path) {
+MonsterSettings ReadMonster(ContentReader& reader, const ContentJson& json, const ContentPath& path) {
     MonsterSettings monster;
     ContentObject fields(reader, json, path);
     fields.Read("name", monster.name);
@@ -199,7 +200,7 @@ void ReadMonstersFile(const std::filesystem::path& folder, std::vector<ContentEr
     ContentObject file(reader, reader.root(), "");
     if (const ContentJson* list = file.List("monsters")) {
         content.monsters = ReadList<MonsterSettings>(*list, "monsters",
-                                                     [&](const ContentJson& json, const std::string& path) {
+                                                     [&](const ContentJson& json, const ContentPath& path) {
                                                          return ReadMonster(reader, json, path);
                                                      });
         if (content.monsters.empty()) reader.Error("monsters", "must hold at least one monster");
@@ -211,7 +212,7 @@ void ReadMonstersFile(const std::filesystem::path& folder, std::vector<ContentEr
     file.Finish();
 }
 
-LevelTask ReadTask(ContentReader& reader, const ContentJson& json, const std::string& path) {
+LevelTask ReadTask(ContentReader& reader, const ContentJson& json, const ContentPath& path) {
     LevelTask task;
     ContentObject fields(reader, json, path);
     std::string type;
@@ -232,7 +233,7 @@ LevelTask ReadTask(ContentReader& reader, const ContentJson& json, const std::st
     return task;
 }
 
-Level ReadLevel(ContentReader& reader, const ContentJson& json, const std::string& path) {
+Level ReadLevel(ContentReader& reader, const ContentJson& json, const ContentPath& path) {
     Level level;
     ContentObject fields(reader, json, path);
     fields.Read("name", level.name);
@@ -253,13 +254,13 @@ Level ReadLevel(ContentReader& reader, const ContentJson& json, const std::strin
     }
     fields.Read("levelTime", level.levelTime, Bound::positive);
     if (const ContentJson* tasks = fields.List("tasks")) {
-        const std::string tasksPath = fields.PathOf("tasks");
+        const ContentPath tasksPath = fields.PathOf("tasks");
         if (tasks->size() > kMaxTasks) {
             reader.Error(tasksPath, "at most " + std::to_string(kMaxTasks) + " tasks, got " +
                                         std::to_string(tasks->size()));
         }
         level.tasks =
-            ReadList<LevelTask>(*tasks, tasksPath, [&](const ContentJson& task, const std::string& taskPath) {
+            ReadList<LevelTask>(*tasks, tasksPath, [&](const ContentJson& task, const ContentPath& taskPath) {
                 return ReadTask(reader, task, taskPath);
             });
     }
@@ -281,7 +282,7 @@ void ReadLevelsFile(const std::filesystem::path& folder, std::vector<ContentErro
     if (const ContentJson* list = file.List("levels")) {
         content.levels = ReadList<Level>(
             *list, "levels",
-            [&](const ContentJson& json, const std::string& path) { return ReadLevel(reader, json, path); });
+            [&](const ContentJson& json, const ContentPath& path) { return ReadLevel(reader, json, path); });
         if (content.levels.empty()) reader.Error("levels", "must hold at least one level");
         // Only a first level read as locked; a missing or mistyped field is reported already.
         if (!list->empty() && list->front().is_object() && list->front().contains("unlocked") &&
@@ -289,9 +290,11 @@ void ReadLevelsFile(const std::filesystem::path& folder, std::vector<ContentErro
             reader.Error("levels[0].unlocked", "must be true: a fresh record starts at the first level");
         }
         CheckUniqueNames(reader, content.levels, "levels");
+        const ContentPath levels("levels");
         for (size_t i = 0; i < content.levels.size(); ++i) {
             if (IsFixedScene(content.levels[i].name)) {
-                reader.Error(ElementPath("levels", i) + ".name",
+                const ContentPath level = levels.Index(i);
+                reader.Error(level.Key("name"),
                              Quoted(content.levels[i].name) + " is the name of one of the game's own scenes");
             }
         }
@@ -300,12 +303,12 @@ void ReadLevelsFile(const std::filesystem::path& folder, std::vector<ContentErro
 }
 
 HelperUpgradeStruct ReadUpgradeTable(ContentReader& reader, const ContentJson& json,
-                                     const std::string& path) {
+                                     const ContentPath& path) {
     HelperUpgradeStruct table;
     ContentObject fields(reader, json, path);
     if (const ContentJson* values = fields.List("valuesArray")) {
         table.valuesArray = ReadList<float>(*values, fields.PathOf("valuesArray"),
-                                            [&](const ContentJson& value, const std::string& valuePath) {
+                                            [&](const ContentJson& value, const ContentPath& valuePath) {
                                                 float number = 0;
                                                 reader.Read(value, valuePath, number);
                                                 return number;
@@ -313,7 +316,7 @@ HelperUpgradeStruct ReadUpgradeTable(ContentReader& reader, const ContentJson& j
     }
     if (const ContentJson* prices = fields.List("priceArray")) {
         table.priceArray = ReadList<int32_t>(*prices, fields.PathOf("priceArray"),
-                                             [&](const ContentJson& price, const std::string& pricePath) {
+                                             [&](const ContentJson& price, const ContentPath& pricePath) {
                                                  int32_t number = 0;
                                                  reader.Read(price, pricePath, number, Bound::positive);
                                                  return number;
@@ -352,9 +355,10 @@ void CheckUpgradeLengths(ContentReader& reader, const GameContent& content) {
         const size_t count = (content.*member).valuesArray.size();
         const NeededValues needed = NeededValuesOf(content, member);
         if (count < needed.count) {
-            reader.Error(std::string(name) + ".valuesArray",
-                         "needs at least " + std::to_string(needed.count) + " values (" + needed.why +
-                             "), got " + std::to_string(count));
+            const ContentPath table(name);
+            reader.Error(table.Key("valuesArray"), "needs at least " + std::to_string(needed.count) +
+                                                       " values (" + needed.why + "), got " +
+                                                       std::to_string(count));
         }
     }
 }
@@ -402,7 +406,7 @@ void CheckMonsterSounds(const GameContent& content, std::vector<ContentError>& e
         for (size_t s = 0; s < own.size(); ++s) {
             if (own[s].name.empty() || names.contains(own[s].name)) continue;
             errors.push_back({"monsters.json",
-                              ElementPath(ElementPath("monsters", m) + ".sounds", s) + ".name",
+                              "monsters[" + std::to_string(m) + "].sounds[" + std::to_string(s) + "].name",
                               "overrides " + Quoted(own[s].name) + ", which sounds.json does not have"});
         }
     }

@@ -39,11 +39,22 @@ bool InBound(T value, Bound bound) {
     return false;
 }
 
-}  // namespace
-
-std::string ElementPath(const std::string& path, size_t index) {
-    return path + "[" + std::to_string(index) + "]";
+// Frees a document from its leaves up. The library's own teardown first moves every value onto a list
+// of its own, so that no nesting can overflow the stack; a document read here nests no deeper than
+// the reader's depth limit, and freeing it in place costs less.
+void Release(ContentJson& value) {
+    if (value.is_array()) {
+        auto& list = *value.get_ptr<ContentJson::array_t*>();
+        for (ContentJson& element : list) Release(element);
+        list.clear();
+    } else if (value.is_object()) {
+        auto& members = *value.get_ptr<ContentJson::object_t*>();
+        for (auto& member : members) Release(member.second);
+        members.clear();
+    }
 }
+
+}  // namespace
 
 bool FileHasErrors(const std::vector<ContentError>& errors, const std::string& file) {
     return std::any_of(errors.begin(), errors.end(),
@@ -62,8 +73,12 @@ std::string Describe(const ContentJson& value) {
 ContentReader::ContentReader(std::string file, std::vector<ContentError>& errors)
     : file_(std::move(file)), errors_(errors) {}
 
-void ContentReader::Error(std::string path, std::string message) {
-    errors_.push_back({file_, std::move(path), std::move(message)});
+ContentReader::~ContentReader() {
+    Release(root_);
+}
+
+void ContentReader::Error(const ContentPath& path, std::string message) {
+    errors_.push_back({file_, path.Text(), std::move(message)});
 }
 
 bool ContentReader::Open(const std::filesystem::path& folder) {
@@ -85,11 +100,11 @@ bool ContentReader::Open(const std::filesystem::path& folder) {
         Error("", "not valid JSON: " + parseError);
         return false;
     }
-    for (std::string& path : duplicates) Error(std::move(path), "duplicate key");
+    for (std::string& path : duplicates) errors_.push_back({file_, std::move(path), "duplicate key"});
     return IsObject(root_, "");
 }
 
-bool ContentReader::Read(const ContentJson& value, const std::string& path, int32_t& out, Bound bound) {
+bool ContentReader::Read(const ContentJson& value, const ContentPath& path, int32_t& out, Bound bound) {
     if (!value.is_number_integer()) {
         Error(path, "expected a whole number, got " + Describe(value));
         return false;
@@ -109,7 +124,7 @@ bool ContentReader::Read(const ContentJson& value, const std::string& path, int3
 
 // Float and double fields alike: a number that is finite in the field's own type.
 template <class Number>
-bool ContentReader::ReadNumber(const ContentJson& value, const std::string& path, Number& out, Bound bound) {
+bool ContentReader::ReadNumber(const ContentJson& value, const ContentPath& path, Number& out, Bound bound) {
     if (!value.is_number()) {
         Error(path, "expected a number, got " + Describe(value));
         return false;
@@ -127,15 +142,15 @@ bool ContentReader::ReadNumber(const ContentJson& value, const std::string& path
     return true;
 }
 
-bool ContentReader::Read(const ContentJson& value, const std::string& path, float& out, Bound bound) {
+bool ContentReader::Read(const ContentJson& value, const ContentPath& path, float& out, Bound bound) {
     return ReadNumber(value, path, out, bound);
 }
 
-bool ContentReader::Read(const ContentJson& value, const std::string& path, double& out, Bound bound) {
+bool ContentReader::Read(const ContentJson& value, const ContentPath& path, double& out, Bound bound) {
     return ReadNumber(value, path, out, bound);
 }
 
-bool ContentReader::Read(const ContentJson& value, const std::string& path, bool& out) {
+bool ContentReader::Read(const ContentJson& value, const ContentPath& path, bool& out) {
     if (!value.is_boolean()) {
         Error(path, "expected true or false, got " + Describe(value));
         return false;
@@ -144,7 +159,7 @@ bool ContentReader::Read(const ContentJson& value, const std::string& path, bool
     return true;
 }
 
-bool ContentReader::Read(const ContentJson& value, const std::string& path, engine::Vector3& out, Bound bound,
+bool ContentReader::Read(const ContentJson& value, const ContentPath& path, engine::Vector3& out, Bound bound,
                          const char* axes) {
     if (!IsList(value, path)) return false;
     if (value.size() != 3) {
@@ -154,12 +169,12 @@ bool ContentReader::Read(const ContentJson& value, const std::string& path, engi
     engine::Vector3 read{0, 0, 0};
     bool whole = true;
     for (int axis = 0; axis < 3; ++axis)
-        whole = Read(value[axis], ElementPath(path, axis), read[axis], bound) && whole;
+        whole = Read(value[axis], path.Index(static_cast<size_t>(axis)), read[axis], bound) && whole;
     if (whole) out = read;
     return whole;
 }
 
-bool ContentReader::Read(const ContentJson& value, const std::string& path, std::string& out) {
+bool ContentReader::Read(const ContentJson& value, const ContentPath& path, std::string& out) {
     if (!value.is_string()) {
         Error(path, "expected text, got " + Describe(value));
         return false;
@@ -172,48 +187,65 @@ bool ContentReader::Read(const ContentJson& value, const std::string& path, std:
     return true;
 }
 
-bool ContentReader::IsList(const ContentJson& value, const std::string& path) {
+bool ContentReader::IsList(const ContentJson& value, const ContentPath& path) {
     if (value.is_array()) return true;
     Error(path, "expected a list, got " + Describe(value));
     return false;
 }
 
-bool ContentReader::IsObject(const ContentJson& value, const std::string& path) {
+bool ContentReader::IsObject(const ContentJson& value, const ContentPath& path) {
     if (value.is_object()) return true;
     Error(path, "expected an object, got " + Describe(value));
     return false;
 }
 
-ContentObject::ContentObject(ContentReader& reader, const ContentJson& value, std::string path)
-    : reader_(reader), path_(std::move(path)) {
+ContentObject::ContentObject(ContentReader& reader, const ContentJson& value, const ContentPath& path)
+    : reader_(reader), path_(path) {
     if (!reader_.IsObject(value, path_)) return;
     object_ = &value;
-    known_.assign(value.size(), false);
+    memberCount_ = value.size();
+    if (memberCount_ > kMaskedMembers) knownMany_.assign(memberCount_, false);
 }
 
-std::string ContentObject::PathOf(std::string_view key) const {
-    std::string path;
-    path.reserve(path_.size() + 1 + key.size());  // built for every field read: one allocation
-    path += path_;
-    if (!path_.empty()) path += '.';
-    path += key;
-    return path;
+// The members stand in a list in file order; the map's own [] would look a key up.
+const ContentJson::object_t::value_type& ContentObject::Member(size_t member) const {
+    return object_->get_ptr<const ContentJson::object_t*>()->begin()[static_cast<std::ptrdiff_t>(member)];
+}
+
+size_t ContentObject::Find(std::string_view key) const {
+    size_t member = nextMember_;
+    for (size_t step = 0; step < memberCount_; ++step, ++member) {
+        if (member == memberCount_) member = 0;
+        if (Member(member).first == key) return member;
+    }
+    return memberCount_;
+}
+
+bool ContentObject::IsKnown(size_t member) const {
+    return knownMany_.empty() ? ((knownMask_ >> member) & 1) != 0 : knownMany_[member];
+}
+
+void ContentObject::MarkKnown(size_t member) {
+    if (knownMany_.empty())
+        knownMask_ |= uint64_t{1} << member;
+    else
+        knownMany_[member] = true;
 }
 
 bool ContentObject::Has(const char* key) const {
-    return object_ && object_->contains(key);
+    return object_ && Find(key) < memberCount_;
 }
 
 const ContentJson* ContentObject::Get(const char* key) {
     if (!object_) return nullptr;
-    const auto& members = *object_->get_ptr<const ContentJson::object_t*>();
-    const auto it = members.find(key);
-    if (it == members.end()) {
+    const size_t member = Find(key);
+    if (member == memberCount_) {
         reader_.Error(PathOf(key), "missing");
         return nullptr;
     }
-    known_[static_cast<size_t>(it - members.begin())] = true;
-    return &it->second;
+    MarkKnown(member);
+    nextMember_ = member + 1;
+    return &Member(member).second;
 }
 
 const ContentJson* ContentObject::List(const char* key) {
@@ -223,10 +255,8 @@ const ContentJson* ContentObject::List(const char* key) {
 
 void ContentObject::Finish() {
     if (!object_) return;
-    const auto& members = *object_->get_ptr<const ContentJson::object_t*>();
-    size_t index = 0;
-    for (const auto& member : members) {
-        if (!known_[index++]) reader_.Error(PathOf(member.first), "unknown key");
+    for (size_t member = 0; member < memberCount_; ++member) {
+        if (!IsKnown(member)) reader_.Error(PathOf(Member(member).first), "unknown key");
     }
 }
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ContentLoader.h"
+#include "content/ContentPath.h"
 
 namespace Marnivo {
 
@@ -22,6 +23,7 @@ enum class Bound { any, nonNegative, positive, unitInterval };
 class ContentReader {
 public:
     ContentReader(std::string file, std::vector<ContentError>& errors);
+    ~ContentReader();
 
     // Parses the file in `folder`; false (with an error) when it is missing, not JSON (nesting too deep
     // included) or not an object. Duplicate keys, which JSON would silently collapse, are errors too.
@@ -29,22 +31,22 @@ public:
     const ContentJson& root() const { return root_; }
     const std::string& file() const { return file_; }
 
-    void Error(std::string path, std::string message);
+    void Error(const ContentPath& path, std::string message);
 
-    bool Read(const ContentJson& value, const std::string& path, int32_t& out, Bound bound = Bound::any);
-    bool Read(const ContentJson& value, const std::string& path, float& out, Bound bound = Bound::any);
-    bool Read(const ContentJson& value, const std::string& path, double& out, Bound bound = Bound::any);
-    bool Read(const ContentJson& value, const std::string& path, bool& out);
-    bool Read(const ContentJson& value, const std::string& path, std::string& out);  // non-empty text
+    bool Read(const ContentJson& value, const ContentPath& path, int32_t& out, Bound bound = Bound::any);
+    bool Read(const ContentJson& value, const ContentPath& path, float& out, Bound bound = Bound::any);
+    bool Read(const ContentJson& value, const ContentPath& path, double& out, Bound bound = Bound::any);
+    bool Read(const ContentJson& value, const ContentPath& path, bool& out);
+    bool Read(const ContentJson& value, const ContentPath& path, std::string& out);  // non-empty text
     // Three numbers in a list, such as a position or an RGB colour; `axes` names them in the error.
-    bool Read(const ContentJson& value, const std::string& path, engine::Vector3& out,
+    bool Read(const ContentJson& value, const ContentPath& path, engine::Vector3& out,
               Bound bound = Bound::any, const char* axes = "x, y, z");
-    bool IsList(const ContentJson& value, const std::string& path);
-    bool IsObject(const ContentJson& value, const std::string& path);
+    bool IsList(const ContentJson& value, const ContentPath& path);
+    bool IsObject(const ContentJson& value, const ContentPath& path);
 
 private:
     template <class Number>
-    bool ReadNumber(const ContentJson& value, const std::string& path, Number& out, Bound bound);
+    bool ReadNumber(const ContentJson& value, const ContentPath& path, Number& out, Bound bound);
 
     std::string file_;
     std::vector<ContentError>& errors_;
@@ -55,10 +57,12 @@ private:
 // which are usually typos.
 class ContentObject {
 public:
-    ContentObject(ContentReader& reader, const ContentJson& value, std::string path);
+    ContentObject(ContentReader& reader, const ContentJson& value, const ContentPath& path);
+    ContentObject(const ContentObject&) = delete;  // the paths of its fields point at its own
+    ContentObject& operator=(const ContentObject&) = delete;
 
     explicit operator bool() const { return object_ != nullptr; }
-    std::string PathOf(std::string_view key) const;
+    ContentPath PathOf(std::string_view key) const { return path_.Key(key); }
     bool Has(const char* key) const;
 
     // A required field: "missing" when absent.
@@ -80,14 +84,23 @@ public:
     void Finish();
 
 private:
+    static constexpr size_t kMaskedMembers = 64;
+
+    const ContentJson::object_t::value_type& Member(size_t member) const;
+    // The member named `key`, by its place in the file, or the member count when there is none.
+    size_t Find(std::string_view key) const;
+    bool IsKnown(size_t member) const;
+    void MarkKnown(size_t member);
+
     ContentReader& reader_;
     const ContentJson* object_ = nullptr;
-    std::string path_;
-    std::vector<bool> known_;  // by the object's members, in file order
+    size_t memberCount_ = 0;
+    ContentPath path_;
+    size_t nextMember_ = 0;  // where a search starts: fields are mostly read in file order
+    // Which members were asked for, by their place in the file: a mask, or a list for wider objects.
+    uint64_t knownMask_ = 0;
+    std::vector<bool> knownMany_;
 };
-
-// "levels" + 3 -> "levels[3]".
-std::string ElementPath(const std::string& path, size_t index);
 
 // Whether any error names `file`; a check that leans on another file runs only when that file read clean.
 bool FileHasErrors(const std::vector<ContentError>& errors, const std::string& file);

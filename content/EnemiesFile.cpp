@@ -30,7 +30,7 @@ std::optional<EnemyType> ReadType(ContentReader& reader, ContentObject& fields, 
 }
 
 // `typed` tells whether the kind's type was read, whatever else is wrong with it.
-EnemyKind ReadKind(ContentReader& reader, const ContentJson& json, const std::string& path, bool& typed) {
+EnemyKind ReadKind(ContentReader& reader, const ContentJson& json, const ContentPath& path, bool& typed) {
     EnemyKind kind;
     ContentObject fields(reader, json, path);
     const auto type = ReadType(reader, fields, "type");
@@ -60,7 +60,7 @@ EnemyKind ReadKind(ContentReader& reader, const ContentJson& json, const std::st
     return kind;
 }
 
-SpawnPointParameters ReadSpawnPoint(ContentReader& reader, const ContentJson& json, const std::string& path) {
+SpawnPointParameters ReadSpawnPoint(ContentReader& reader, const ContentJson& json, const ContentPath& path) {
     SpawnPointParameters point;
     ContentObject fields(reader, json, path);
     if (const auto type = ReadType(reader, fields, "enemyType")) point.enemyType = *type;
@@ -90,15 +90,16 @@ SpawnPointParameters ReadSpawnPoint(ContentReader& reader, const ContentJson& js
 
 void ReadKinds(ContentReader& reader, const ContentJson& list, EnemyParameters& enemies) {
     std::map<EnemyType, size_t> first;
+    const ContentPath kinds("kinds");
     for (size_t i = 0; i < list.size(); ++i) {
-        const std::string path = ElementPath("kinds", i);
+        const ContentPath path = kinds.Index(i);
         bool typed = false;
         const EnemyKind kind = ReadKind(reader, list[i], path, typed);
         if (!typed) continue;  // reported already
         auto [it, fresh] = first.emplace(kind.type, i);
         if (!fresh)
-            reader.Error(path + ".type", "duplicate enemy type " + Quoted(ToString(kind.type)) + " (also " +
-                                             ElementPath("kinds", it->second) + ")");
+            reader.Error(path.Key("type"), "duplicate enemy type " + Quoted(ToString(kind.type)) + " (also " +
+                                               kinds.Index(it->second).Text() + ")");
         enemies.kinds.push_back(kind);
     }
     for (EnemyType type : {EnemyType::apcMini, EnemyType::apc, EnemyType::tank}) {
@@ -121,8 +122,9 @@ void ReadEnemiesFile(const std::filesystem::path& folder, std::vector<ContentErr
         fields.Finish();
     }
     if (const ContentJson* list = file.List("spawnPoints")) {
+        const ContentPath spawnPoints("spawnPoints");
         for (size_t i = 0; i < list->size(); ++i)
-            enemies.spawnPoints.push_back(ReadSpawnPoint(reader, (*list)[i], ElementPath("spawnPoints", i)));
+            enemies.spawnPoints.push_back(ReadSpawnPoint(reader, (*list)[i], spawnPoints.Index(i)));
     }
     file.Finish();
 }

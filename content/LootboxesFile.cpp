@@ -26,7 +26,7 @@ bool ReadCount(ContentReader& reader, ContentObject& fields, const char* key, in
     return true;
 }
 
-LootboxItem ReadItem(ContentReader& reader, const ContentJson& json, const std::string& path) {
+LootboxItem ReadItem(ContentReader& reader, const ContentJson& json, const ContentPath& path) {
     LootboxItem item;
     ContentObject fields(reader, json, path);
     std::string type;
@@ -49,22 +49,22 @@ LootboxItem ReadItem(ContentReader& reader, const ContentJson& json, const std::
 }
 
 // A box's second item of a type would never be granted: the first one wins.
-void ReadItems(ContentReader& reader, const ContentJson& list, const std::string& path, Lootbox& box) {
+void ReadItems(ContentReader& reader, const ContentJson& list, const ContentPath& path, Lootbox& box) {
     if (list.empty()) reader.Error(path, "must hold at least one item");
     std::map<BonusType, size_t> first;
     for (size_t i = 0; i < list.size(); ++i) {
-        const std::string itemPath = ElementPath(path, i);
+        const ContentPath itemPath = path.Index(i);
         box.items.push_back(ReadItem(reader, list[i], itemPath));
         const BonusType type = box.items.back().bonusType;
         auto [it, fresh] = first.emplace(type, i);
         if (!fresh) {
-            reader.Error(itemPath + ".bonusType", "duplicate bonus type " + Quoted(ToString(type)) +
-                                                      " (also " + ElementPath(path, it->second) + ")");
+            reader.Error(itemPath.Key("bonusType"), "duplicate bonus type " + Quoted(ToString(type)) +
+                                                        " (also " + path.Index(it->second).Text() + ")");
         }
     }
 }
 
-Lootbox ReadLootbox(ContentReader& reader, const ContentJson& json, const std::string& path) {
+Lootbox ReadLootbox(ContentReader& reader, const ContentJson& json, const ContentPath& path) {
     Lootbox box;
     ContentObject fields(reader, json, path);
     std::string type;
@@ -90,14 +90,15 @@ Lootbox ReadLootbox(ContentReader& reader, const ContentJson& json, const std::s
 }
 
 void ReadDropPlaces(ContentReader& reader, const ContentJson& json, LootboxSettingsData& data) {
-    if (!reader.IsObject(json, "dropPlaces")) return;
+    const ContentPath dropPlaces("dropPlaces");
+    if (!reader.IsObject(json, dropPlaces)) return;
     for (const auto& [name, list] : json.items()) {
-        const std::string path = "dropPlaces." + name;
+        const ContentPath path = dropPlaces.Key(name);
         if (!reader.IsList(list, path)) continue;
         std::vector<engine::Vector3>& places = data.dropPlaces[name];
         for (size_t i = 0; i < list.size(); ++i) {
             engine::Vector3 place{0, 0, 0};
-            if (reader.Read(list[i], ElementPath(path, i), place)) places.push_back(place);
+            if (reader.Read(list[i], path.Index(i), place)) places.push_back(place);
         }
     }
 }
@@ -105,11 +106,12 @@ void ReadDropPlaces(ContentReader& reader, const ContentJson& json, LootboxSetti
 // Every level has somewhere for its chests to drop, and every level named is in the catalogue.
 void CheckDropPlaces(ContentReader& reader, const LootboxSettingsData& data,
                      const std::vector<Level>& levels) {
+    const ContentPath dropPlaces("dropPlaces");
     for (const auto& entry : data.dropPlaces) {
         const std::string& name = entry.first;
         const bool known =
             std::any_of(levels.begin(), levels.end(), [&](const Level& l) { return l.name == name; });
-        if (!known) reader.Error("dropPlaces." + name, "no level named " + Quoted(name) + " in levels.json");
+        if (!known) reader.Error(dropPlaces.Key(name), "no level named " + Quoted(name) + " in levels.json");
     }
     for (const Level& level : levels) {
         auto it = data.dropPlaces.find(level.name);
@@ -131,9 +133,10 @@ void ReadLootboxesFile(const std::filesystem::path& folder, std::vector<ContentE
     file.Read("spawnInterval", data.spawnInterval, Bound::positive);
     file.Read("spawnRandomAdditive", data.spawnRandomAdditive, Bound::nonNegative);
     if (const ContentJson* list = file.List("lootboxes")) {
-        if (list->empty()) reader.Error("lootboxes", "must hold at least one lootbox");
+        const ContentPath lootboxes("lootboxes");
+        if (list->empty()) reader.Error(lootboxes, "must hold at least one lootbox");
         for (size_t i = 0; i < list->size(); ++i)
-            data.lootboxes.push_back(ReadLootbox(reader, (*list)[i], ElementPath("lootboxes", i)));
+            data.lootboxes.push_back(ReadLootbox(reader, (*list)[i], lootboxes.Index(i)));
     }
     if (const ContentJson* places = file.Get("dropPlaces")) {
         ReadDropPlaces(reader, *places, data);

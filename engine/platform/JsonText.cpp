@@ -2,6 +2,8 @@
 
 #include "engine/platform/PlainJsonReader.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -19,7 +21,10 @@ std::string ParseErrorText(const std::exception& e) {
 
 // Builds the document straight from the reading events, as the library's own reader does, and adds
 // the depth limit and the duplicate keys; the library's callback reader would cost a std::function
-// call and a JSON copy of every key.
+// call and a JSON copy of every key. The members of an open object or list wait on a stack until it
+// closes, so that each is made once at its full size and its keys and values are moved in, not copied
+// through every growth. A key given twice keeps its first place and takes its last value, as with the
+// library.
 template <class Json>
 class DocumentBuilder {
 public:
@@ -30,24 +35,28 @@ public:
     Json& document() { return root_; }
     const std::string& error() const { return error_; }
 
-    bool null() { return Place(nullptr); }
-    bool boolean(bool value) { return Place(value); }
-    bool number_integer(typename Json::number_integer_t value) { return Place(value); }
-    bool number_unsigned(typename Json::number_unsigned_t value) { return Place(value); }
-    bool number_float(typename Json::number_float_t value, const string_t&) { return Place(value); }
-    bool string(string_t& value) { return Place(value); }
+    bool null() { return Place(Json(nullptr)); }
+    bool boolean(bool value) { return Place(Json(value)); }
+    bool number_integer(typename Json::number_integer_t value) { return Place(Json(value)); }
+    bool number_unsigned(typename Json::number_unsigned_t value) { return Place(Json(value)); }
+    bool number_float(typename Json::number_float_t value, const string_t&) { return Place(Json(value)); }
+    bool string(string_t& value) { return Place(Json(std::move(value))); }
     bool binary(typename Json::binary_t&) { return false; }  // not in JSON text
-    bool start_object(std::size_t) { return Open(Json::value_t::object); }
-    bool start_array(std::size_t) { return Open(Json::value_t::array); }
+    bool start_object(std::size_t) { return Open(true); }
+    bool start_array(std::size_t) { return Open(false); }
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
 
     bool key(string_t& key) {
         Frame& frame = open_.back();
-        auto [at, added] = frame.value->template get_ptr<typename Json::object_t*>()->emplace(key, nullptr);
-        frame.key = &at->first;
-        frame.member = &at->second;
-        if (!added && duplicateKeys_) duplicateKeys_->push_back(Path());
+        const auto first = keys_.begin() + static_cast<std::ptrdiff_t>(frame.firstKey);
+        const auto same = std::find(first, keys_.end(), key);
+        frame.member = static_cast<size_t>(same - keys_.begin());
+        if (same == keys_.end()) {
+            keys_.push_back(std::move(key));
+        } else if (duplicateKeys_) {
+            duplicateKeys_->push_back(Path());
+        }
         return true;
     }
 
@@ -58,56 +67,80 @@ public:
     }
 
 private:
+    // An open object or list: its members so far are values_ from firstValue on (and, for an object,
+    // keys_ from firstKey on, in the same order).
     struct Frame {
-        Json* value;
-        // In an object, the key just read and its value; they stay put while that value is read.
-        const string_t* key = nullptr;
-        Json* member = nullptr;
+        bool object;
+        size_t firstValue;
+        size_t firstKey;
+        size_t member = 0;  // in an object, the place in keys_ of the key just read
     };
 
-    // Where the next value goes: the root, the end of the open list, or the member just named.
-    template <class Value>
-    Json* Put(Value&& value) {
+    // The next value goes to the root, the end of the open list, or the member just named.
+    bool Place(Json&& value) {
         if (open_.empty()) {
-            root_ = Json(std::forward<Value>(value));
-            return &root_;
+            root_ = std::move(value);
+            return true;
         }
-        Frame& frame = open_.back();
-        if (frame.value->is_array()) {
-            auto& list = *frame.value->template get_ptr<typename Json::array_t*>();
-            list.emplace_back(std::forward<Value>(value));
-            return &list.back();
+        const Frame& frame = open_.back();
+        const size_t slot = frame.firstValue + (frame.member - frame.firstKey);
+        if (frame.object && slot < values_.size()) {
+            values_[slot] = std::move(value);  // a key given again
+        } else {
+            values_.push_back(std::move(value));
         }
-        *frame.member = Json(std::forward<Value>(value));
-        return frame.member;
-    }
-    template <class Value>
-    bool Place(Value&& value) {
-        Put(std::forward<Value>(value));
         return true;
     }
-    bool Open(typename Json::value_t kind) {
+    bool Open(bool object) {
         if (open_.size() >= static_cast<size_t>(kJsonDepthLimit)) {
             error_ = "nested deeper than " + std::to_string(kJsonDepthLimit) + " levels";
             return false;
         }
-        Json* value = Put(kind);
-        open_.push_back({value, nullptr, nullptr});
+        open_.push_back({object, values_.size(), keys_.size(), keys_.size()});
         return true;
     }
     bool Close() {
+        const Frame frame = open_.back();
         open_.pop_back();
-        return true;
+        const auto values = values_.begin() + static_cast<std::ptrdiff_t>(frame.firstValue);
+        Json made(frame.object ? Json::value_t::object : Json::value_t::array);
+        if (frame.object) {
+            const auto keys = keys_.begin() + static_cast<std::ptrdiff_t>(frame.firstKey);
+            AddMembers(*made.template get_ptr<typename Json::object_t*>(), keys, values);
+            keys_.erase(keys, keys_.end());
+        } else {
+            made.template get_ptr<typename Json::array_t*>()->assign(std::make_move_iterator(values),
+                                                                     std::make_move_iterator(values_.end()));
+        }
+        values_.erase(values, values_.end());
+        return Place(std::move(made));
+    }
+    template <class Object>
+    void AddMembers(Object& members, typename std::vector<string_t>::iterator keys,
+                    typename std::vector<Json>::iterator values) {
+        if constexpr (requires { members.reserve(1); }) {  // kept in file order
+            members.reserve(static_cast<size_t>(values_.end() - values));
+            for (; values != values_.end(); ++keys, ++values)
+                members.emplace_back(std::move(*keys), std::move(*values));
+        } else {
+            for (; values != values_.end(); ++keys, ++values)
+                members.emplace_hint(members.end(), std::move(*keys), std::move(*values));
+        }
     }
 
-    // "levels[2].name": each open list by the index of its last element, each object by its key.
+    // "levels[2].name": each open list by the index of the element being read, each object by its key.
     std::string Path() const {
         std::string path;
-        for (const Frame& frame : open_) {
-            if (frame.value->is_array()) {
-                path += "[" + std::to_string(frame.value->size() - 1) + "]";
+        for (size_t i = 0; i < open_.size(); ++i) {
+            const Frame& frame = open_[i];
+            if (!frame.object) {
+                const size_t next = i + 1 < open_.size() ? open_[i + 1].firstValue : values_.size();
+                path += '[';
+                path += std::to_string(next - frame.firstValue);
+                path += ']';
             } else {
-                path += (path.empty() ? "" : ".") + *frame.key;
+                if (!path.empty()) path += '.';
+                path += keys_[frame.member];
             }
         }
         return path;
@@ -116,6 +149,8 @@ private:
     std::vector<std::string>* duplicateKeys_;
     Json root_;
     std::vector<Frame> open_;
+    std::vector<Json> values_;
+    std::vector<string_t> keys_;
     std::string error_;
 };
 

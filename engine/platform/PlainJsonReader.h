@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -82,7 +83,7 @@ private:
         out.clear();
         while (at_ < text_.size()) {
             const size_t runStart = at_;
-            while (at_ < text_.size() && IsPlainCharacter(text_[at_])) ++at_;
+            Skip(kPlain);
             out.append(text_, runStart, at_ - runStart);
             if (at_ == text_.size()) return false;
             const char c = text_[at_++];
@@ -168,18 +169,33 @@ private:
         ++at_;
         return true;
     }
-    static bool IsPlainCharacter(char c) { return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\'; }
     bool IsDigit() const { return at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9'; }
     bool SkipDigits() {
         const size_t start = at_;
         while (IsDigit()) ++at_;
         return at_ > start;
     }
-    void SkipSpace() {
-        while (at_ < text_.size() &&
-               (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
-            ++at_;
+    void SkipSpace() { Skip(kSpace); }
+    // Moves past the characters of a kind, looked up in one table: most of a file is such runs.
+    void Skip(unsigned char kind) {
+        const char* const text = text_.data();
+        size_t at = at_;
+        while (at < text_.size() && (kKinds[static_cast<unsigned char>(text[at])] & kind) != 0) ++at;
+        at_ = at;
     }
+
+    // Text that a string holds as it stands (printable ASCII but the quote and the backslash), and
+    // the space between tokens.
+    static constexpr unsigned char kPlain = 1;
+    static constexpr unsigned char kSpace = 2;
+    static constexpr std::array<unsigned char, 256> kKinds = [] {
+        std::array<unsigned char, 256> kinds{};
+        for (size_t c = 0x20; c <= 0x7e; ++c) kinds[c] = kPlain;
+        kinds['"'] = 0;
+        kinds['\\'] = 0;
+        for (const char c : {' ', '\n', '\r', '\t'}) kinds[static_cast<unsigned char>(c)] |= kSpace;
+        return kinds;
+    }();
 
     std::string_view text_;
     Handler& handler_;

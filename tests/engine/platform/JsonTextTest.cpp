@@ -47,14 +47,32 @@ TEST(JsonTextTest, NumbersBeyondADoubleAreAParseErrorNotAThrow) {
     }
 }
 
+// A key given again keeps its first place and takes its last value, as with the library, whatever
+// the values hold; each repeat is listed by the path it stands at.
 TEST(JsonTextTest, DuplicateKeysAreListedByPath) {
-    nlohmann::ordered_json value;
-    std::string error;
-    std::vector<std::string> duplicates;
-    ASSERT_TRUE(
-        ParseJson(R"({"a":1,"levels":[{},{"name":"x","name":"y"}],"a":2})", value, error, &duplicates));
-    EXPECT_EQ(duplicates, (std::vector<std::string>{"levels[1].name", "a"}));
-    EXPECT_EQ(value["a"], 2);
+    struct Case {
+        const char* text;
+        std::vector<std::string> duplicates;
+    };
+    const Case cases[] = {
+        {R"({"a":1,"levels":[{},{"name":"x","name":"y"}],"a":2})", {"levels[1].name", "a"}},
+        {R"({"a":[1,2],"b":0,"a":{"c":[3],"c":4}})", {"a", "a.c"}},
+        {R"([[{"k":1}],[{"k":1},{"j":0,"k":1,"k":[2]}]])", {"[1][1].k"}},
+        {R"({"x":{"y":1,"y":{"z":1,"z":2}},"w":{"x":0}})", {"x.y", "x.y.z"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text);
+        nlohmann::ordered_json value;
+        std::string error;
+        std::vector<std::string> duplicates;
+        ASSERT_TRUE(ParseJson(test.text, value, error, &duplicates));
+        EXPECT_EQ(duplicates, test.duplicates);
+        const auto expected = nlohmann::ordered_json::parse(test.text);
+        EXPECT_EQ(value.dump(), expected.dump());  // key order too
+        nlohmann::json sorted;
+        ASSERT_TRUE(ParseJson(test.text, sorted, error));
+        EXPECT_EQ(sorted, nlohmann::json::parse(test.text));
+    }
 }
 
 // The kind of every value in the document, numbers told apart (signed, unsigned, decimal).
