@@ -27,12 +27,9 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
     object->sceneId_ = targetScene_;
     object->worldIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
-    {
+    if (parent) {
         BuildScope scope(*this);
-        auto transform = std::make_unique<Transform>();
-        object->transform_ = transform.get();
-        object->Attach(std::move(transform));
-        if (parent) object->SetParent(parent, false);
+        object->SetParent(parent, false);
     }
     return object;
 }
@@ -140,14 +137,7 @@ void World::Destroy(Object* target, float delay) {
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
-    if (!object) return;
-    std::vector<GameObject*> stack{object->root()};
-    while (!stack.empty()) {
-        GameObject* current = stack.back();
-        stack.pop_back();
-        current->sceneId_ = kPersistentScene;
-        for (GameObject* child : current->children()) stack.push_back(child);
-    }
+    if (object) object->root()->SetSceneBelow(kPersistentScene);
 }
 
 void World::FlushDestroyed() {
@@ -195,27 +185,28 @@ void World::RetireBehaviour(Behaviour& behaviour) {
 }
 
 void World::DestroyGameObjectNow(GameObject& object) {
+    // Hooks may destroy more at once: each call works on its own end of the shared lists, by index, and
+    // gives it back, so a destroy allocates nothing once the lists have their room.
     const ObjectId id = object.id();
-    std::vector<ObjectId> subtree;
-    std::vector<GameObject*> stack{&object};
-    while (!stack.empty()) {
-        GameObject* current = stack.back();
-        stack.pop_back();
-        subtree.push_back(current->id());
-        for (GameObject* child : current->children()) stack.push_back(child);
-    }
-    for (ObjectId objectId : subtree) {
-        auto* current = static_cast<GameObject*>(Object::Resolve(objectId));
+    const size_t first = doomed_.size();
+    CollectDoomed(object);
+    const size_t last = doomed_.size();
+    for (size_t i = first; i < last; ++i) {
+        auto* current = static_cast<GameObject*>(Object::Resolve(doomed_[i]));
         if (!current) continue;
-        std::vector<ObjectId> behaviourIds;
+        // Only the behaviours it has now: one added by a hook below dies with it unwoken.
+        const size_t firstBehaviour = retiring_.size();
         for (const auto& component : current->components()) {
-            if (component->hasLifecycle()) behaviourIds.push_back(component->id());
+            if (component->hasLifecycle()) retiring_.push_back(component->id());
         }
-        for (ObjectId behaviourId : behaviourIds) {
-            if (auto* behaviour = static_cast<Behaviour*>(Object::Resolve(behaviourId)))
+        const size_t lastBehaviour = retiring_.size();
+        for (size_t b = firstBehaviour; b < lastBehaviour; ++b) {
+            if (auto* behaviour = static_cast<Behaviour*>(Object::Resolve(retiring_[b])))
                 RetireBehaviour(*behaviour);
         }
+        retiring_.resize(firstBehaviour);
     }
+    doomed_.resize(first);
     // A reaction above may already have removed it.
     if (auto* still = static_cast<GameObject*>(Object::Resolve(id))) {
         if (still->parent_) {
@@ -228,10 +219,16 @@ void World::DestroyGameObjectNow(GameObject& object) {
     }
 }
 
+// The object, then each child's subtree from the last child to the first.
+void World::CollectDoomed(const GameObject& object) {
+    doomed_.push_back(object.id());
+    for (auto child = object.children_.rbegin(); child != object.children_.rend(); ++child)
+        CollectDoomed(**child);
+}
+
 void World::EraseObject(GameObject& object) {
-    // Children first, so no object outlives its parent.
-    const std::vector<GameObject*> children = object.children_;
-    for (GameObject* child : children) EraseObject(*child);
+    // Children first, so no object outlives its parent. Freeing a child leaves its parent's list alone.
+    for (GameObject* child : object.children_) EraseObject(*child);
     const size_t index = object.worldIndex_;
     if (index != objects_.size() - 1) {
         std::swap(objects_[index], objects_.back());

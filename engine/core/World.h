@@ -86,6 +86,7 @@ private:
     void ReconcileSubtree(GameObject& object);
     void DestroyNow(Object& target);
     void DestroyGameObjectNow(GameObject& object);
+    void CollectDoomed(const GameObject& object);
     void DestroyComponentNow(Component& component);
     void RetireBehaviour(Behaviour& behaviour);
     void EraseObject(GameObject& object);
@@ -105,6 +106,9 @@ private:
     std::vector<ObjectId> pendingStart_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> destroyBatch_;  // the batch being destroyed, kept for its room
+    // What DestroyGameObjectNow is taking down, and the behaviours of one of those objects; kept for their
+    // room.
+    std::vector<ObjectId> doomed_, retiring_;
     struct DelayedDestroy {
         ObjectId target;
         double time;
