@@ -54,6 +54,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet
+    bool ranCoroutines_ = false;  // most never do, and have none to end
     uint64_t creationOrder_ = 0;  // its place in the frame passes
 };
 

@@ -97,7 +97,8 @@ void World::ReconcileSubtree(GameObject& object) {
         if (!behaviour) continue;
         Reconcile(*behaviour);
         // Deactivation ends the timed sequences of everything below.
-        if (!behaviour->gameObject()->activeInHierarchy()) coroutines_.StopAll(id);
+        if (behaviour->ranCoroutines_ && !behaviour->gameObject()->activeInHierarchy())
+            coroutines_.StopAll(id);
     }
 }
 
@@ -180,7 +181,7 @@ void World::RetireBehaviour(Behaviour& behaviour) {
         RemoveLive(behaviour);
         behaviour.OnDisable();
     }
-    coroutines_.StopAll(behaviour.id());
+    if (behaviour.ranCoroutines_) coroutines_.StopAll(behaviour.id());
     if (behaviour.awoken_) behaviour.OnDestroy();
 }
 
