@@ -80,19 +80,12 @@ void World::Reconcile(Behaviour& behaviour) {
 }
 
 void World::ReconcileSubtree(GameObject& object) {
-    // Snapshot first: hooks may add, remove or move objects.
-    std::vector<ObjectId> ids;
-    std::vector<GameObject*> stack{&object};
-    while (!stack.empty()) {
-        GameObject* current = stack.back();
-        stack.pop_back();
-        for (const auto& component : current->components()) {
-            if (component->hasLifecycle()) ids.push_back(component->id());
-        }
-        for (auto it = current->children().rbegin(); it != current->children().rend(); ++it)
-            stack.push_back(*it);
-    }
-    for (ObjectId id : ids) {
+    // Snapshot first: hooks may add, remove or move objects, or switch more at once (see the list).
+    const size_t first = behaviourIds_.size();
+    CollectBehaviours(object);
+    const size_t last = behaviourIds_.size();
+    for (size_t i = first; i < last; ++i) {
+        const ObjectId id = behaviourIds_[i];
         auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
         if (!behaviour) continue;
         Reconcile(*behaviour);
@@ -100,6 +93,19 @@ void World::ReconcileSubtree(GameObject& object) {
         if (behaviour->ranCoroutines_ && !behaviour->gameObject()->activeInHierarchy())
             coroutines_.StopAll(id);
     }
+    behaviourIds_.resize(first);
+}
+
+void World::CollectOwnBehaviours(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (component->hasLifecycle()) behaviourIds_.push_back(component->id());
+    }
+}
+
+// The object's behaviours, then each child's in turn, depth first.
+void World::CollectBehaviours(const GameObject& object) {
+    CollectOwnBehaviours(object);
+    for (const GameObject* child : object.children_) CollectBehaviours(*child);
 }
 
 void World::OnActiveChanged(GameObject& object) {
@@ -186,8 +192,7 @@ void World::RetireBehaviour(Behaviour& behaviour) {
 }
 
 void World::DestroyGameObjectNow(GameObject& object) {
-    // Hooks may destroy more at once: each call works on its own end of the shared lists, by index, and
-    // gives it back, so a destroy allocates nothing once the lists have their room.
+    // Allocates nothing once the lists have their room (see them).
     const ObjectId id = object.id();
     const size_t first = doomed_.size();
     CollectDoomed(object);
@@ -196,16 +201,14 @@ void World::DestroyGameObjectNow(GameObject& object) {
         auto* current = static_cast<GameObject*>(Object::Resolve(doomed_[i]));
         if (!current) continue;
         // Only the behaviours it has now: one added by a hook below dies with it unwoken.
-        const size_t firstBehaviour = retiring_.size();
-        for (const auto& component : current->components()) {
-            if (component->hasLifecycle()) retiring_.push_back(component->id());
-        }
-        const size_t lastBehaviour = retiring_.size();
+        const size_t firstBehaviour = behaviourIds_.size();
+        CollectOwnBehaviours(*current);
+        const size_t lastBehaviour = behaviourIds_.size();
         for (size_t b = firstBehaviour; b < lastBehaviour; ++b) {
-            if (auto* behaviour = static_cast<Behaviour*>(Object::Resolve(retiring_[b])))
+            if (auto* behaviour = static_cast<Behaviour*>(Object::Resolve(behaviourIds_[b])))
                 RetireBehaviour(*behaviour);
         }
-        retiring_.resize(firstBehaviour);
+        behaviourIds_.resize(firstBehaviour);
     }
     doomed_.resize(first);
     // A reaction above may already have removed it.

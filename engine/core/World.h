@@ -84,6 +84,8 @@ private:
     void Reconcile(Behaviour& behaviour);
     bool QueuedForDestruction(const Component& component) const;
     void ReconcileSubtree(GameObject& object);
+    void CollectOwnBehaviours(const GameObject& object);
+    void CollectBehaviours(const GameObject& object);
     void DestroyNow(Object& target);
     void DestroyGameObjectNow(GameObject& object);
     void CollectDoomed(const GameObject& object);
@@ -106,9 +108,10 @@ private:
     std::vector<ObjectId> pendingStart_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> destroyBatch_;  // the batch being destroyed, kept for its room
-    // What DestroyGameObjectNow is taking down, and the behaviours of one of those objects; kept for their
-    // room.
-    std::vector<ObjectId> doomed_, retiring_;
+    // Snapshots of what a teardown or a switch of activity is working through, kept for their room. Hooks
+    // may start another at once: each works on its own end of the list, by index, and gives it back.
+    std::vector<ObjectId> doomed_;        // the objects DestroyGameObjectNow is taking down
+    std::vector<ObjectId> behaviourIds_;  // the behaviours being retired or reconciled
     struct DelayedDestroy {
         ObjectId target;
         double time;

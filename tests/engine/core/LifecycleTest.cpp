@@ -94,6 +94,30 @@ TEST_F(LifecycleTest, ActivatingAParentWakesItsChildren) {
     EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
 }
 
+// A hook that switches another object on wakes it at once; the switch it ran in then carries on.
+TEST_F(LifecycleTest, AHookMaySwitchAnotherObjectOnInTheMiddleOfASwitch) {
+    class SwitchesOn : public Recorder {
+    public:
+        GameObject* other = nullptr;
+        void OnEnable() override {
+            Recorder::OnEnable();
+            other->SetActive(true);
+        }
+    };
+    GameObject* other = GameObject::Create("other");
+    other->SetActive(false);
+    GameObject::Create("otherChild", other)->AddComponent<Recorder>()->label = "otherChild";
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    auto* first = GameObject::Create("first", parent)->AddComponent<SwitchesOn>();
+    first->label = "first";
+    first->other = other;
+    GameObject::Create("second", parent)->AddComponent<Recorder>()->label = "second";
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.Awake", "first.OnEnable", "otherChild.Awake",
+                                                 "otherChild.OnEnable", "second.Awake", "second.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, DisabledBehaviourWakesButStartsOnlyOnceEnabled) {
     GameObject* object = GameObject::Create("a");
     Recorder* recorder;
