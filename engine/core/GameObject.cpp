@@ -26,7 +26,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
 }
 
 GameObject::~GameObject() {
-    (void)components_.front().release();
+    (void)components_.front().release();  // the Transform, a member: the list only names it
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameHooks) {
