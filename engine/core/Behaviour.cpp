@@ -18,6 +18,7 @@ CoroutineId Behaviour::StartCoroutine(Coroutine coroutine) {
         Debug::LogError("Coroutine couldn't be started because the game object '" + name() + "' is inactive");
         return {};
     }
+    ranCoroutines_ = true;
     return Runtime::Current().coroutines().Start(id(), std::move(coroutine));
 }
 

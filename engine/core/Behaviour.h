@@ -48,12 +48,14 @@ protected:
 private:
     friend class GameObject;
     friend class World;
-    uint8_t frameHooks_ = 0;      // GameObject::FrameHook bits, set when it is added
-    uint64_t creationOrder_ = 0;  // its place in the frame passes
+    // The small fields first: they fit in the room the Component leaves at its end.
+    uint8_t frameHooks_ = 0;  // GameObject::FrameHook bits, set when it is added
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet
+    bool ranCoroutines_ = false;  // most never do, and have none to end
+    uint64_t creationOrder_ = 0;  // its place in the frame passes
 };
 
 }  // namespace engine

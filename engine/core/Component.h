@@ -43,14 +43,19 @@ public:
 
 protected:
     Component() = default;
-    bool physical_ = false;
-    bool hasLifecycle_ = false;
 
 private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;  // its object's, which a component never leaves
+
+protected:
+    // The flags come last: a derived class's first small fields fill the room after them.
+    bool physical_ = false;
+    bool hasLifecycle_ = false;
+
+private:
     bool destroyQueued_ = false;
 };
 

@@ -11,14 +11,28 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return World::Current().CreateGameObject(std::move(name), parent);
 }
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+namespace {
 
-GameObject::~GameObject() = default;
+// Room for the usual few entries in the first allocation: a list of three takes no more heap than one.
+constexpr size_t kUsualFew = 3;
+
+}  // namespace
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {
+    transform_.gameObject_ = this;
+    transform_.transform_ = &transform_;
+    components_.reserve(kUsualFew);
+    components_.emplace_back(&transform_);
+}
+
+GameObject::~GameObject() {
+    (void)components_.front().release();  // the Transform, a member: the list only names it
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameHooks) {
     Component* raw = component.get();
     raw->gameObject_ = this;
-    raw->transform_ = transform_;
+    raw->transform_ = &transform_;
     if (raw->hasLifecycle()) static_cast<Behaviour*>(raw)->frameHooks_ = frameHooks;
     components_.push_back(std::move(component));
     World::Current().OnComponentAttached(*raw);
@@ -31,6 +45,11 @@ void GameObject::SetActive(bool active) {
     World::Current().OnActiveChanged(*this);
 }
 
+void GameObject::SetSceneBelow(int sceneId) {
+    sceneId_ = sceneId;
+    for (GameObject* child : children_) child->SetSceneBelow(sceneId);
+}
+
 void GameObject::RefreshActiveInHierarchy() {
     activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     for (GameObject* child : children_) child->RefreshActiveInHierarchy();
@@ -41,29 +60,29 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     for (GameObject* p = parent; p; p = p->parent_) {
         if (p == this) return;  // would make a loop
     }
-    const Vector3 worldPosition = transform_->position();
-    const Quaternion worldRotation = transform_->rotation();
+    // A new object placed under its parent (the usual case while building) keeps no world pose to restore.
+    Vector3 worldPosition{};
+    Quaternion worldRotation{};
+    if (worldPositionStays) {
+        worldPosition = transform_.position();
+        worldRotation = transform_.rotation();
+    }
     if (parent_) {
-        transform_->LeavingParent();
+        transform_.LeavingParent();
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
     if (parent_) {
+        if (parent_->children_.empty()) parent_->children_.reserve(kUsualFew);
         parent_->children_.push_back(this);
         // A child lives and dies with its parent's scene.
-        std::vector<GameObject*> stack{this};
-        while (!stack.empty()) {
-            GameObject* current = stack.back();
-            stack.pop_back();
-            current->sceneId_ = parent_->sceneId_;
-            for (GameObject* child : current->children_) stack.push_back(child);
-        }
+        SetSceneBelow(parent_->sceneId_);
     }
-    transform_->ParentChanged();
+    transform_.ParentChanged();
     if (worldPositionStays) {
-        transform_->SetPosition(worldPosition);
-        transform_->SetRotation(worldRotation);
+        transform_.SetPosition(worldPosition);
+        transform_.SetRotation(worldRotation);
     }
     const bool wasActive = activeInHierarchy_;
     RefreshActiveInHierarchy();

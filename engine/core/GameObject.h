@@ -33,7 +33,7 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
-    Transform* transform() const { return transform_; }
+    Transform* transform() const { return const_cast<Transform*>(&transform_); }
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
     void SetParent(GameObject* parent, bool worldPositionStays = true);
@@ -121,6 +121,7 @@ private:
 
     void Attach(std::unique_ptr<Component> component, uint8_t frameHooks = 0);
     void RefreshActiveInHierarchy();
+    void SetSceneBelow(int sceneId);
 
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -140,8 +141,11 @@ private:
     size_t worldIndex_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
+    // The first entry is transform_, which lives in the object itself and is not owned through the list.
     std::vector<std::unique_ptr<Component>> components_;
-    Transform* transform_ = nullptr;
+    // Declared after the list, so it goes before the other components, as it always has: the order in
+    // which handles are freed is the order in which the next objects get them.
+    Transform transform_;
 };
 
 template <class T>

@@ -1,36 +1,30 @@
 #include "engine/core/Object.h"
 
-#include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "engine/core/StaticReset.h"
 
 namespace engine {
 
-namespace {
-
-std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> freeSlots;
-    return freeSlots;
-}
-
 // A new run hands out free slots lowest first, as a fresh process would: handles then come out in the
 // same order run after run, and everything ordered by handle (contacts, queries) replays exactly.
-StaticReset reuseSlotsInOrder([] {
-    auto& free = FreeSlots();
-    std::sort(free.begin(), free.end(), std::greater<>());
-});
+StaticReset Object::reuseSlotsInOrder_([] { ReuseSlotsInOrder(); });
 
-}  // namespace
+void Object::ReuseSlotsInOrder() {
+    if (slots_.empty()) return;
+    slots_[0].nextFree = 0;
+    for (size_t index = slots_.size() - 1; index > 0; --index) {
+        if (slots_[index].object) continue;
+        slots_[index].nextFree = slots_[0].nextFree;
+        slots_[0].nextFree = static_cast<uint32_t>(index);
+    }
+}
 
 Object::Object() {
-    std::vector<uint32_t>& freeSlots = FreeSlots();
     if (slots_.empty()) slots_.push_back({});
-    uint32_t index;
-    if (!freeSlots.empty()) {
-        index = freeSlots.back();
-        freeSlots.pop_back();
+    uint32_t index = slots_[0].nextFree;
+    if (index != 0) {
+        slots_[0].nextFree = slots_[index].nextFree;
     } else {
         index = static_cast<uint32_t>(slots_.size());
         slots_.push_back({});
@@ -42,8 +36,10 @@ Object::Object() {
 }
 
 Object::~Object() {
-    slots_[id_.index].object = nullptr;
-    FreeSlots().push_back(id_.index);
+    Slot& slot = slots_[id_.index];
+    slot.object = nullptr;
+    slot.nextFree = slots_[0].nextFree;
+    slots_[0].nextFree = id_.index;
 }
 
 }  // namespace engine

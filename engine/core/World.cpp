@@ -27,12 +27,9 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
     object->sceneId_ = targetScene_;
     object->worldIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
-    {
+    if (parent) {
         BuildScope scope(*this);
-        auto transform = std::make_unique<Transform>();
-        object->transform_ = transform.get();
-        object->Attach(std::move(transform));
-        if (parent) object->SetParent(parent, false);
+        object->SetParent(parent, false);
     }
     return object;
 }
@@ -83,25 +80,32 @@ void World::Reconcile(Behaviour& behaviour) {
 }
 
 void World::ReconcileSubtree(GameObject& object) {
-    // Snapshot first: hooks may add, remove or move objects.
-    std::vector<ObjectId> ids;
-    std::vector<GameObject*> stack{&object};
-    while (!stack.empty()) {
-        GameObject* current = stack.back();
-        stack.pop_back();
-        for (const auto& component : current->components()) {
-            if (component->hasLifecycle()) ids.push_back(component->id());
-        }
-        for (auto it = current->children().rbegin(); it != current->children().rend(); ++it)
-            stack.push_back(*it);
-    }
-    for (ObjectId id : ids) {
+    // Snapshot first: hooks may add, remove or move objects, or switch more at once (see the list).
+    const size_t first = behaviourIds_.size();
+    CollectBehaviours(object);
+    const size_t last = behaviourIds_.size();
+    for (size_t i = first; i < last; ++i) {
+        const ObjectId id = behaviourIds_[i];
         auto* behaviour = static_cast<Behaviour*>(Object::Resolve(id));
         if (!behaviour) continue;
         Reconcile(*behaviour);
         // Deactivation ends the timed sequences of everything below.
-        if (!behaviour->gameObject()->activeInHierarchy()) coroutines_.StopAll(id);
+        if (behaviour->ranCoroutines_ && !behaviour->gameObject()->activeInHierarchy())
+            coroutines_.StopAll(id);
     }
+    behaviourIds_.resize(first);
+}
+
+void World::CollectOwnBehaviours(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (component->hasLifecycle()) behaviourIds_.push_back(component->id());
+    }
+}
+
+// The object's behaviours, then each child's in turn, depth first.
+void World::CollectBehaviours(const GameObject& object) {
+    CollectOwnBehaviours(object);
+    for (const GameObject* child : object.children_) CollectBehaviours(*child);
 }
 
 void World::OnActiveChanged(GameObject& object) {
@@ -140,14 +144,7 @@ void World::Destroy(Object* target, float delay) {
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
-    if (!object) return;
-    std::vector<GameObject*> stack{object->root()};
-    while (!stack.empty()) {
-        GameObject* current = stack.back();
-        stack.pop_back();
-        current->sceneId_ = kPersistentScene;
-        for (GameObject* child : current->children()) stack.push_back(child);
-    }
+    if (object) object->root()->SetSceneBelow(kPersistentScene);
 }
 
 void World::FlushDestroyed() {
@@ -190,32 +187,30 @@ void World::RetireBehaviour(Behaviour& behaviour) {
         RemoveLive(behaviour);
         behaviour.OnDisable();
     }
-    coroutines_.StopAll(behaviour.id());
+    if (behaviour.ranCoroutines_) coroutines_.StopAll(behaviour.id());
     if (behaviour.awoken_) behaviour.OnDestroy();
 }
 
 void World::DestroyGameObjectNow(GameObject& object) {
+    // Allocates nothing once the lists have their room (see them).
     const ObjectId id = object.id();
-    std::vector<ObjectId> subtree;
-    std::vector<GameObject*> stack{&object};
-    while (!stack.empty()) {
-        GameObject* current = stack.back();
-        stack.pop_back();
-        subtree.push_back(current->id());
-        for (GameObject* child : current->children()) stack.push_back(child);
-    }
-    for (ObjectId objectId : subtree) {
-        auto* current = static_cast<GameObject*>(Object::Resolve(objectId));
+    const size_t first = doomed_.size();
+    CollectDoomed(object);
+    const size_t last = doomed_.size();
+    for (size_t i = first; i < last; ++i) {
+        auto* current = static_cast<GameObject*>(Object::Resolve(doomed_[i]));
         if (!current) continue;
-        std::vector<ObjectId> behaviourIds;
-        for (const auto& component : current->components()) {
-            if (component->hasLifecycle()) behaviourIds.push_back(component->id());
-        }
-        for (ObjectId behaviourId : behaviourIds) {
-            if (auto* behaviour = static_cast<Behaviour*>(Object::Resolve(behaviourId)))
+        // Only the behaviours it has now: one added by a hook below dies with it unwoken.
+        const size_t firstBehaviour = behaviourIds_.size();
+        CollectOwnBehaviours(*current);
+        const size_t lastBehaviour = behaviourIds_.size();
+        for (size_t b = firstBehaviour; b < lastBehaviour; ++b) {
+            if (auto* behaviour = static_cast<Behaviour*>(Object::Resolve(behaviourIds_[b])))
                 RetireBehaviour(*behaviour);
         }
+        behaviourIds_.resize(firstBehaviour);
     }
+    doomed_.resize(first);
     // A reaction above may already have removed it.
     if (auto* still = static_cast<GameObject*>(Object::Resolve(id))) {
         if (still->parent_) {
@@ -228,10 +223,16 @@ void World::DestroyGameObjectNow(GameObject& object) {
     }
 }
 
+// The object, then each child's subtree from the last child to the first.
+void World::CollectDoomed(const GameObject& object) {
+    doomed_.push_back(object.id());
+    for (auto child = object.children_.rbegin(); child != object.children_.rend(); ++child)
+        CollectDoomed(**child);
+}
+
 void World::EraseObject(GameObject& object) {
-    // Children first, so no object outlives its parent.
-    const std::vector<GameObject*> children = object.children_;
-    for (GameObject* child : children) EraseObject(*child);
+    // Children first, so no object outlives its parent. Freeing a child leaves its parent's list alone.
+    for (GameObject* child : object.children_) EraseObject(*child);
     const size_t index = object.worldIndex_;
     if (index != objects_.size() - 1) {
         std::swap(objects_[index], objects_.back());

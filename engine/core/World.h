@@ -84,8 +84,11 @@ private:
     void Reconcile(Behaviour& behaviour);
     bool QueuedForDestruction(const Component& component) const;
     void ReconcileSubtree(GameObject& object);
+    void CollectOwnBehaviours(const GameObject& object);
+    void CollectBehaviours(const GameObject& object);
     void DestroyNow(Object& target);
     void DestroyGameObjectNow(GameObject& object);
+    void CollectDoomed(const GameObject& object);
     void DestroyComponentNow(Component& component);
     void RetireBehaviour(Behaviour& behaviour);
     void EraseObject(GameObject& object);
@@ -105,6 +108,10 @@ private:
     std::vector<ObjectId> pendingStart_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> destroyBatch_;  // the batch being destroyed, kept for its room
+    // Snapshots of what a teardown or a switch of activity is working through, kept for their room. Hooks
+    // may start another at once: each works on its own end of the list, by index, and gives it back.
+    std::vector<ObjectId> doomed_;        // the objects DestroyGameObjectNow is taking down
+    std::vector<ObjectId> behaviourIds_;  // the behaviours being retired or reconciled
     struct DelayedDestroy {
         ObjectId target;
         double time;

@@ -279,8 +279,10 @@ Rigidbody* PhysicsWorld::AttachedBody(const Collider& collider) {
 
 PhysicsBody* PhysicsWorld::FindOwner(const Collider& collider) {
     for (const GameObject* object = collider.gameObject(); object; object = object->parent()) {
+        // Every volume of a new scene asks this up its chain of parents: no type test for plain components.
         for (const auto& component : object->components()) {
-            if (auto* rigidbody = dynamic_cast<Rigidbody*>(component.get()); rigidbody && rigidbody->handle_)
+            if (!component->physical()) continue;
+            if (auto* rigidbody = ComponentCast<Rigidbody>(component.get()); rigidbody && rigidbody->handle_)
                 return rigidbody->handle_;
         }
     }

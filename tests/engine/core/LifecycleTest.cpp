@@ -94,6 +94,30 @@ TEST_F(LifecycleTest, ActivatingAParentWakesItsChildren) {
     EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
 }
 
+// A hook that switches another object on wakes it at once; the switch it ran in then carries on.
+TEST_F(LifecycleTest, AHookMaySwitchAnotherObjectOnInTheMiddleOfASwitch) {
+    class SwitchesOn : public Recorder {
+    public:
+        GameObject* other = nullptr;
+        void OnEnable() override {
+            Recorder::OnEnable();
+            other->SetActive(true);
+        }
+    };
+    GameObject* other = GameObject::Create("other");
+    other->SetActive(false);
+    GameObject::Create("otherChild", other)->AddComponent<Recorder>()->label = "otherChild";
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    auto* first = GameObject::Create("first", parent)->AddComponent<SwitchesOn>();
+    first->label = "first";
+    first->other = other;
+    GameObject::Create("second", parent)->AddComponent<Recorder>()->label = "second";
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.Awake", "first.OnEnable", "otherChild.Awake",
+                                                 "otherChild.OnEnable", "second.Awake", "second.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, DisabledBehaviourWakesButStartsOnlyOnceEnabled) {
     GameObject* object = GameObject::Create("a");
     Recorder* recorder;
@@ -196,6 +220,58 @@ TEST_F(LifecycleTest, DestroyReactionsMayDestroyMore) {
     Destroy(first);
     world.Frame();
     EXPECT_FALSE(secondRef);
+}
+
+// Each object's behaviours retire in component order; then its children, from the last to the first.
+TEST_F(LifecycleTest, ATornDownHierarchyRetiresParentsFirstAndChildrenLastToFirst) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* first = GameObject::Create("first", root);
+    GameObject* second = GameObject::Create("second", root);
+    GameObject* below = GameObject::Create("below", second);
+    for (GameObject* object : {root, first, second, below})
+        object->AddComponent<Recorder>()->label = object->name();
+    root->AddComponent<Recorder>()->label = "root2";
+    world.Frame();
+    journal.clear();
+    Destroy(first);  // queued first: it goes before its parent's teardown reaches it
+    Destroy(root);
+    World::Current().FlushDestroyed();
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.OnDisable", "first.OnDestroy", "root.OnDisable",
+                                                 "root.OnDestroy", "root2.OnDisable", "root2.OnDestroy",
+                                                 "second.OnDisable", "second.OnDestroy", "below.OnDisable",
+                                                 "below.OnDestroy"}));
+    EXPECT_TRUE(World::Current().objects().empty());
+}
+
+// A hook that takes another scene down at once, in the middle of a teardown, leaves both whole.
+TEST_F(LifecycleTest, AHookMayTearDownAnotherSceneInTheMiddleOfATeardown) {
+    class OtherSceneBreaker : public Recorder {
+    public:
+        int otherScene = 0;
+        void OnDestroy() override {
+            Recorder::OnDestroy();
+            World::Current().DestroySceneNow(otherScene);
+        }
+    };
+    World& current = World::Current();
+    current.SetTargetScene(7);
+    GameObject* other = GameObject::Create("other");
+    GameObject::Create("otherChild", other)->AddComponent<Recorder>()->label = "otherChild";
+    other->AddComponent<Recorder>()->label = "other";
+    current.SetTargetScene(0);
+    GameObject* root = GameObject::Create("root");
+    auto* breaker = root->AddComponent<OtherSceneBreaker>();
+    breaker->label = "breaker";
+    breaker->otherScene = 7;
+    GameObject::Create("child", root)->AddComponent<Recorder>()->label = "child";
+    world.Frame();
+    journal.clear();
+    current.DestroySceneNow(0);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"breaker.OnDisable", "breaker.OnDestroy", "other.OnDisable",
+                                        "other.OnDestroy", "otherChild.OnDisable", "otherChild.OnDestroy",
+                                        "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_TRUE(current.objects().empty());
 }
 
 TEST_F(LifecycleTest, DelayedDestroyFollowsGameTime) {
