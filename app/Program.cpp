@@ -3,7 +3,6 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -42,16 +41,6 @@ int ExitCodeAfterRun() {
     return kExitNotSaved;
 }
 
-// A launch is over once its summary is out. Nothing is saved at teardown, so the process ends with the
-// world still standing: the system takes its memory back at once, where taking it apart object by
-// object would cost a launch a tenth of its time.
-[[noreturn]] void EndLaunch(int exitCode) {
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-    std::_Exit(exitCode);
-}
-
 int Start(const SessionOptions& options) {
     auto session = GameSession::Open(options, std::cerr);
     if (!session) return 1;
@@ -62,7 +51,7 @@ int Start(const SessionOptions& options) {
     if (!record) return 1;
     std::cout << "vorgan started (data folder " << session->runtime().dataFolder().string() << ")\n"
               << DescribeRecord(*record, session->content());
-    EndLaunch(ExitCodeAfterRun());
+    return ExitCodeAfterRun();
 }
 
 // The whole script is checked before anything runs: a bad line refuses the run with its line number.
