@@ -90,34 +90,9 @@ private:
             if (c == '"') return true;
             if (c != '\\') return false;  // control characters, and bytes beyond ASCII
             if (at_ == text_.size()) return false;
-            switch (text_[at_++]) {
-                case '"':
-                    out.push_back('"');
-                    break;
-                case '\\':
-                    out.push_back('\\');
-                    break;
-                case '/':
-                    out.push_back('/');
-                    break;
-                case 'b':
-                    out.push_back('\b');
-                    break;
-                case 'f':
-                    out.push_back('\f');
-                    break;
-                case 'n':
-                    out.push_back('\n');
-                    break;
-                case 'r':
-                    out.push_back('\r');
-                    break;
-                case 't':
-                    out.push_back('\t');
-                    break;
-                default:
-                    return false;
-            }
+            const size_t escape = kEscapes.find(text_[at_++]);
+            if (escape == std::string_view::npos) return false;  // \u is left to the library
+            out.push_back(kEscaped[escape]);
         }
         return false;
     }
@@ -183,6 +158,10 @@ private:
         while (at < text_.size() && (kKinds[static_cast<unsigned char>(text[at])] & kind) != 0) ++at;
         at_ = at;
     }
+
+    // The escapes a string may hold, other than \u, and what each stands for.
+    static constexpr std::string_view kEscapes = "\"\\/bfnrt";
+    static constexpr std::string_view kEscaped = "\"\\/\b\f\n\r\t";
 
     // Text that a string holds as it stands (printable ASCII but the quote and the backslash), and
     // the space between tokens.
