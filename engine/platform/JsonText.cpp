@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -49,10 +51,9 @@ public:
 
     bool key(string_t& key) {
         Frame& frame = open_.back();
-        const auto first = keys_.begin() + static_cast<std::ptrdiff_t>(frame.firstKey);
-        const auto same = std::find(first, keys_.end(), key);
-        frame.member = static_cast<size_t>(same - keys_.begin());
-        if (same == keys_.end()) {
+        frame.member = FindKey(frame, key);
+        if (frame.member == keys_.size()) {
+            if (frame.index) frame.index->emplace(key, keys_.size());
             keys_.push_back(std::move(key));
         } else if (duplicateKeys_) {
             duplicateKeys_->push_back(Path());
@@ -74,7 +75,24 @@ private:
         size_t firstValue;
         size_t firstKey;
         size_t member = 0;  // in an object, the place in keys_ of the key just read
+        // An object of many keys finds them by this, so that a file of one huge object is not read in
+        // quadratic time: each key's place in keys_.
+        std::unique_ptr<std::unordered_map<string_t, size_t>> index;
     };
+
+    // The place in keys_ of `key` among the open object's keys, or keys_.size() when it is new.
+    size_t FindKey(Frame& frame, const string_t& key) {
+        const auto first = keys_.begin() + static_cast<std::ptrdiff_t>(frame.firstKey);
+        if (!frame.index && keys_.end() - first <= kKeysWithoutIndex)
+            return static_cast<size_t>(std::find(first, keys_.end(), key) - keys_.begin());
+        if (!frame.index) {
+            frame.index = std::make_unique<std::unordered_map<string_t, size_t>>();
+            for (size_t k = frame.firstKey; k < keys_.size(); ++k) frame.index->emplace(keys_[k], k);
+        }
+        const auto found = frame.index->find(key);
+        return found == frame.index->end() ? keys_.size() : found->second;
+    }
+    static constexpr std::ptrdiff_t kKeysWithoutIndex = 16;
 
     // The next value goes to the root, the end of the open list, or the member just named.
     bool Place(Json&& value) {
@@ -96,11 +114,11 @@ private:
             error_ = "nested deeper than " + std::to_string(kJsonDepthLimit) + " levels";
             return false;
         }
-        open_.push_back({object, values_.size(), keys_.size(), keys_.size()});
+        open_.push_back({object, values_.size(), keys_.size(), keys_.size(), nullptr});
         return true;
     }
     bool Close() {
-        const Frame frame = open_.back();
+        const Frame frame = std::move(open_.back());
         open_.pop_back();
         const auto values = values_.begin() + static_cast<std::ptrdiff_t>(frame.firstValue);
         Json made(frame.object ? Json::value_t::object : Json::value_t::array);

@@ -51,10 +51,15 @@ TEST(JsonTextTest, NumbersBeyondADoubleAreAParseErrorNotAThrow) {
 // the values hold; each repeat is listed by the path it stands at.
 TEST(JsonTextTest, DuplicateKeysAreListedByPath) {
     struct Case {
-        const char* text;
+        std::string text;
         std::vector<std::string> duplicates;
     };
+    // Wide enough that its keys are looked up through an index.
+    std::string wide = "{";
+    for (int k = 0; k < 30; ++k) wide += "\"k" + std::to_string(k) + "\":" + std::to_string(k) + ",";
+    wide += R"("k3":-1,"k29":{"a":0,"a":1}})";
     const Case cases[] = {
+        {wide, {"k3", "k29", "k29.a"}},
         {R"({"a":1,"levels":[{},{"name":"x","name":"y"}],"a":2})", {"levels[1].name", "a"}},
         {R"({"a":[1,2],"b":0,"a":{"c":[3],"c":4}})", {"a", "a.c"}},
         {R"([[{"k":1}],[{"k":1},{"j":0,"k":1,"k":[2]}]])", {"[1][1].k"}},
