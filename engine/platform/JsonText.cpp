@@ -92,7 +92,7 @@ private:
         const auto found = frame.index->find(key);
         return found == frame.index->end() ? keys_.size() : found->second;
     }
-    static constexpr std::ptrdiff_t kKeysWithoutIndex = 16;
+    static constexpr std::ptrdiff_t kKeysWithoutIndex = 64;
 
     // The next value goes to the root, the end of the open list, or the member just named.
     bool Place(Json&& value) {

@@ -56,10 +56,10 @@ TEST(JsonTextTest, DuplicateKeysAreListedByPath) {
     };
     // Wide enough that its keys are looked up through an index.
     std::string wide = "{";
-    for (int k = 0; k < 30; ++k) wide += "\"k" + std::to_string(k) + "\":" + std::to_string(k) + ",";
-    wide += R"("k3":-1,"k29":{"a":0,"a":1}})";
+    for (int k = 0; k < 100; ++k) wide += "\"k" + std::to_string(k) + "\":" + std::to_string(k) + ",";
+    wide += R"("k3":-1,"k99":{"a":0,"a":1}})";
     const Case cases[] = {
-        {wide, {"k3", "k29", "k29.a"}},
+        {wide, {"k3", "k99", "k99.a"}},
         {R"({"a":1,"levels":[{},{"name":"x","name":"y"}],"a":2})", {"levels[1].name", "a"}},
         {R"({"a":[1,2],"b":0,"a":{"c":[3],"c":4}})", {"a", "a.c"}},
         {R"([[{"k":1}],[{"k":1},{"j":0,"k":1,"k":[2]}]])", {"[1][1].k"}},
