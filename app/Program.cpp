@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -41,7 +42,7 @@ int ExitCodeAfterRun() {
     return kExitNotSaved;
 }
 
-int Start(const SessionOptions& options) {
+int Start(const SessionOptions& options, AfterStart afterStart) {
     auto session = GameSession::Open(options, std::cerr);
     if (!session) return 1;
     const engine::Subscription sceneNames = session->runtime().scenes().sceneLoaded.Add(
@@ -51,7 +52,13 @@ int Start(const SessionOptions& options) {
     if (!record) return 1;
     std::cout << "vorgan started (data folder " << session->runtime().dataFolder().string() << ")\n"
               << DescribeRecord(*record, session->content());
-    return ExitCodeAfterRun();
+    const int exitCode = ExitCodeAfterRun();
+    if (afterStart == AfterStart::exitProcess) {
+        std::cout.flush();
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }
 
 // The whole script is checked before anything runs: a bad line refuses the run with its line number.
@@ -285,7 +292,7 @@ int ReplayCommand(const CommandLine& line) {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, WindowFrontEnd frontEnd) {
+int RunProgram(int argc, char** argv, WindowFrontEnd frontEnd, AfterStart afterStart) {
     CLI::App app{"vorgan: the monster smashes the city, headless"};
     app.require_subcommand(1);
     CommandLine line;
@@ -323,7 +330,7 @@ int RunProgram(int argc, char** argv, WindowFrontEnd frontEnd) {
         if (!line.bench.levels.empty()) bench.levels = *ParseLevelRange(line.bench.levels);
         return RunBench(options, bench, std::cout, std::cerr) ? kExitOk : kExitFailed;
     }
-    if (name == "start") return Start(options);
+    if (name == "start") return Start(options, afterStart);
     if (name == "campaign") {
         line.campaign.options.session = options;
         return Campaign(line.campaign.options, line.campaign.policyFile, line.campaign.reportFile);

@@ -8,6 +8,7 @@
 
 #include "e2e/ProgramRun.h"
 #include "engine/core/Debug.h"
+#include "support/ProgramProcess.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -70,6 +71,21 @@ TEST_F(StartTest, SecondStartCountsALaunchWithoutBonusOrSave) {
     EXPECT_NE(second.out.find("launches counted: 1"), std::string::npos);
     EXPECT_NE(second.out.find("rads: 0"), std::string::npos);
     EXPECT_EQ(folder.Read("state.json"), afterFirst);  // nothing in start-up saves the count
+}
+
+// The program of its own leaves the launched world standing when it ends: what it printed and wrote must
+// all be out by then, even into a file, whose output is buffered.
+TEST_F(StartTest, TheProgramEndsALaunchWithItsWholeSummaryAndRecordOut) {
+    const std::filesystem::path output = folder.path() / "output.txt";
+    for (const char* launches : {"launches counted: 0", "launches counted: 1"}) {
+        const testing_support::ProcessRun run =
+            testing_support::RunProcess({"start", "--data-dir", DataDir()}, output);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("scene: Harbor\nvorgan started"), std::string::npos) << run.output;
+        EXPECT_TRUE(run.output.ends_with(std::string(launches) + "\n")) << run.output;
+    }
+    EXPECT_EQ(nlohmann::ordered_json::parse(folder.Read("state.json"))["version_2_0_0"], true);
+    EXPECT_NE(folder.Read("analytics.jsonl").find("\"game_start\""), std::string::npos);
 }
 
 TEST_F(StartTest, OlderRecordWithOneLaunchGetsTheBonusOnce) {
