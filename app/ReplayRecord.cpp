@@ -10,6 +10,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/DateTimeText.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonText.h"
 
 namespace vorgan {
 
@@ -53,7 +54,7 @@ void ReadSeed(ContentReader& reader, ContentObject& object, const char* key, uin
 }
 
 void ReadPlay(ContentReader& reader, ContentObject& file, ReplayRecord& record) {
-    const Json* value = file.Get("play");
+    const Marnivo::ContentJson* value = file.Get("play");
     if (!value) return;
     ContentObject play(reader, *value, file.PathOf("play"));
     if (!play) return;
@@ -90,11 +91,11 @@ void ReadPlay(ContentReader& reader, ContentObject& file, ReplayRecord& record) 
 }
 
 void ReadInput(ContentReader& reader, ContentObject& file, ReplayRecord& record) {
-    const Json* lines = file.List("input");
+    const Marnivo::ContentJson* lines = file.List("input");
     if (!lines) return;
     const Marnivo::ContentPath input("input");
     for (size_t i = 0; i < lines->size(); ++i) {
-        const std::string line = (*lines)[i].dump();
+        const std::string line = engine::ToLibraryJson((*lines)[i]).dump();
         // Each line is checked by the input script's own reader; its errors start "line 1: ".
         std::vector<std::string> problems;
         engine::ScriptedInput::FromText(line, problems);
@@ -105,7 +106,7 @@ void ReadInput(ContentReader& reader, ContentObject& file, ReplayRecord& record)
 }
 
 void ReadCheckpoints(ContentReader& reader, ContentObject& file, ReplayRecord& record) {
-    const Json* list = file.List("checkpoints");
+    const Marnivo::ContentJson* list = file.List("checkpoints");
     if (!list) return;
     const Marnivo::ContentPath checkpoints("checkpoints");
     if (list->empty()) reader.Error(checkpoints, "empty: a run has at least its end");
@@ -119,15 +120,14 @@ void ReadCheckpoints(ContentReader& reader, ContentObject& file, ReplayRecord& r
             reader.Error(fields.PathOf("time"), "earlier than the checkpoint before");
         std::string hash;
         ReadHash(reader, fields, "hash", hash);
-        const Json* state = fields.Get("state");
+        const Marnivo::ContentJson* state = fields.Get("state");
         const Marnivo::ContentPath statePath = fields.PathOf("state");
         if (state && reader.IsObject(*state, statePath)) {
-            for (const auto& part : state->items()) {
-                if (!part.value().is_string())
-                    reader.Error(statePath.Key(part.key()),
-                                 "expected text, got " + Marnivo::Describe(part.value()));
+            for (const auto& [key, value] : state->Members()) {
+                if (!value.IsText())
+                    reader.Error(statePath.Key(key), "expected text, got " + Marnivo::Describe(value));
                 else
-                    checkpoint.state.Add(part.key(), part.value().get<std::string>());
+                    checkpoint.state.Add(std::string(key), std::string(value.AsText()));
             }
             if (IsHashText(hash) && engine::HashText(checkpoint.state.value()) != hash)
                 reader.Error(fields.PathOf("hash"), "does not match the state beside it");
@@ -197,7 +197,7 @@ std::optional<ReplayRecord> ReadReplayRecord(const std::filesystem::path& file,
             reader.Error("wallClock", "expected a round-trip time, got \"" + wallClock + "\"");
     }
     ReadPlay(reader, root, record);
-    if (const Json* ads = root.Get("ads")) {
+    if (const Marnivo::ContentJson* ads = root.Get("ads")) {
         ContentObject fields(reader, *ads, "ads");
         if (fields) ReadAdSettingsFields(reader, fields, record.ads);
     }

@@ -102,7 +102,7 @@ private:
     void SoundName(ContentObject& fields, const char* key, std::string& out) {
         const ContentJson* value = fields.Get(key);
         if (!value) return;
-        if (value->is_string() && value->get_ref<const std::string&>().empty()) {
+        if (value->IsText() && value->AsText().empty()) {
             out.clear();
             return;
         }
@@ -213,8 +213,9 @@ private:
     // Keyed by task type, so each has one kind.
     void ReadUtilities(const ContentJson& json, const ContentPath& path) {
         if (!reader_.IsObject(json, path)) return;
-        for (const auto& [name, value] : json.items()) {
-            const ContentPath kindPath = path.Key(name);
+        for (const auto& [key, value] : json.Members()) {
+            const std::string name(key);
+            const ContentPath kindPath = path.Key(key);
             const auto type = LevelTaskTypeFromString(name);
             if (!type) {
                 reader_.Error(kindPath, "unknown task type " + Quoted(name));
@@ -411,9 +412,9 @@ private:
     // Keyed by level name.
     void ReadLevels(const ContentJson& json, const ContentPath& path) {
         if (!reader_.IsObject(json, path)) return;
-        for (const auto& [name, value] : json.items()) {
+        for (const auto& [key, value] : json.Members()) {
             LevelCityParameters settings;
-            ContentObject fields(reader_, value, path.Key(name));
+            ContentObject fields(reader_, value, path.Key(key));
             int32_t seed = 0;
             if (fields.Read("seed", seed, Bound::nonNegative)) settings.seed = static_cast<uint32_t>(seed);
             if (fields.Has("buildings")) {
@@ -425,7 +426,7 @@ private:
                 if (fields.Read("water", water)) settings.water = water;
             }
             fields.Finish();
-            city_.levels[name] = settings;
+            city_.levels[std::string(key)] = settings;
         }
     }
 

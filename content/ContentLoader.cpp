@@ -285,8 +285,8 @@ void ReadLevelsFile(const std::filesystem::path& folder, std::vector<ContentErro
             [&](const ContentJson& json, const ContentPath& path) { return ReadLevel(reader, json, path); });
         if (content.levels.empty()) reader.Error("levels", "must hold at least one level");
         // Only a first level read as locked; a missing or mistyped field is reported already.
-        if (!list->empty() && list->front().is_object() && list->front().contains("unlocked") &&
-            list->front().at("unlocked") == false) {
+        const ContentJson* firstUnlocked = list->empty() ? nullptr : (*list)[0].Find("unlocked");
+        if (firstUnlocked && firstUnlocked->IsBool() && !firstUnlocked->AsBool()) {
             reader.Error("levels[0].unlocked", "must be true: a fresh record starts at the first level");
         }
         CheckUniqueNames(reader, content.levels, "levels");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace Marnivo {
 
@@ -39,21 +40,6 @@ bool InBound(T value, Bound bound) {
     return false;
 }
 
-// Frees a document from its leaves up. The library's own teardown first moves every value onto a list
-// of its own, so that no nesting can overflow the stack; a document read here nests no deeper than
-// the reader's depth limit, and freeing it in place costs less.
-void Release(ContentJson& value) {
-    if (value.is_array()) {
-        auto& list = *value.get_ptr<ContentJson::array_t*>();
-        for (ContentJson& element : list) Release(element);
-        list.clear();
-    } else if (value.is_object()) {
-        auto& members = *value.get_ptr<ContentJson::object_t*>();
-        for (auto& member : members) Release(member.second);
-        members.clear();
-    }
-}
-
 }  // namespace
 
 bool FileHasErrors(const std::vector<ContentError>& errors, const std::string& file) {
@@ -66,16 +52,14 @@ std::string Quoted(const std::string& text) {
 }
 
 std::string Describe(const ContentJson& value) {
-    if (value.is_structured()) return value.type_name();
-    return value.dump(-1, ' ', false, ContentJson::error_handler_t::replace);
+    if (value.IsList()) return "array";
+    if (value.IsObject()) return "object";
+    return engine::ToLibraryJson(value).dump(-1, ' ', false,
+                                             nlohmann::ordered_json::error_handler_t::replace);
 }
 
 ContentReader::ContentReader(std::string file, std::vector<ContentError>& errors)
     : file_(std::move(file)), errors_(errors) {}
-
-ContentReader::~ContentReader() {
-    Release(root_);
-}
 
 void ContentReader::Error(const ContentPath& path, std::string message) {
     errors_.push_back({file_, path.Text(), std::move(message)});
@@ -96,16 +80,16 @@ bool ContentReader::Open(const std::filesystem::path& folder) {
 
     std::vector<std::string> duplicates;
     std::string parseError;
-    if (!engine::ParseJson(*text, root_, parseError, &duplicates)) {
+    if (!engine::ParseJson(*text, document_, parseError, &duplicates)) {
         Error("", "not valid JSON: " + parseError);
         return false;
     }
     for (std::string& path : duplicates) errors_.push_back({file_, std::move(path), "duplicate key"});
-    return IsObject(root_, "");
+    return IsObject(root(), "");
 }
 
 bool ContentReader::Read(const ContentJson& value, const ContentPath& path, int32_t& out, Bound bound) {
-    if (!value.is_number_integer()) {
+    if (!value.IsWholeNumber()) {
         Error(path, "expected a whole number, got " + Describe(value));
         return false;
     }
@@ -125,11 +109,11 @@ bool ContentReader::Read(const ContentJson& value, const ContentPath& path, int3
 // Float and double fields alike: a number that is finite in the field's own type.
 template <class Number>
 bool ContentReader::ReadNumber(const ContentJson& value, const ContentPath& path, Number& out, Bound bound) {
-    if (!value.is_number()) {
+    if (!value.IsNumber()) {
         Error(path, "expected a number, got " + Describe(value));
         return false;
     }
-    const auto number = static_cast<Number>(value.get<double>());
+    const auto number = static_cast<Number>(value.AsDouble());
     if (!std::isfinite(number)) {
         Error(path, "out of range, got " + Describe(value));
         return false;
@@ -151,11 +135,11 @@ bool ContentReader::Read(const ContentJson& value, const ContentPath& path, doub
 }
 
 bool ContentReader::Read(const ContentJson& value, const ContentPath& path, bool& out) {
-    if (!value.is_boolean()) {
+    if (!value.IsBool()) {
         Error(path, "expected true or false, got " + Describe(value));
         return false;
     }
-    out = value.get<bool>();
+    out = value.AsBool();
     return true;
 }
 
@@ -175,26 +159,26 @@ bool ContentReader::Read(const ContentJson& value, const ContentPath& path, engi
 }
 
 bool ContentReader::Read(const ContentJson& value, const ContentPath& path, std::string& out) {
-    if (!value.is_string()) {
+    if (!value.IsText()) {
         Error(path, "expected text, got " + Describe(value));
         return false;
     }
-    if (value.get_ref<const std::string&>().empty()) {
+    if (value.AsText().empty()) {
         Error(path, "must not be empty");
         return false;
     }
-    out = value.get<std::string>();
+    out = value.AsText();
     return true;
 }
 
 bool ContentReader::IsList(const ContentJson& value, const ContentPath& path) {
-    if (value.is_array()) return true;
+    if (value.IsList()) return true;
     Error(path, "expected a list, got " + Describe(value));
     return false;
 }
 
 bool ContentReader::IsObject(const ContentJson& value, const ContentPath& path) {
-    if (value.is_object()) return true;
+    if (value.IsObject()) return true;
     Error(path, "expected an object, got " + Describe(value));
     return false;
 }
@@ -207,16 +191,11 @@ ContentObject::ContentObject(ContentReader& reader, const ContentJson& value, co
     if (memberCount_ > kMaskedMembers) knownMany_.assign(memberCount_, false);
 }
 
-// The members stand in a list in file order; the map's own [] would look a key up.
-const ContentJson::object_t::value_type& ContentObject::Member(size_t member) const {
-    return object_->get_ptr<const ContentJson::object_t*>()->begin()[static_cast<std::ptrdiff_t>(member)];
-}
-
 size_t ContentObject::Find(std::string_view key) const {
     size_t member = nextMember_;
     for (size_t step = 0; step < memberCount_; ++step, ++member) {
         if (member == memberCount_) member = 0;
-        if (Member(member).first == key) return member;
+        if (Member(member).key == key) return member;
     }
     return memberCount_;
 }
@@ -245,7 +224,7 @@ const ContentJson* ContentObject::Get(const char* key) {
     }
     MarkKnown(member);
     nextMember_ = member + 1;
-    return &Member(member).second;
+    return &Member(member).value;
 }
 
 const ContentJson* ContentObject::List(const char* key) {
@@ -256,7 +235,7 @@ const ContentJson* ContentObject::List(const char* key) {
 void ContentObject::Finish() {
     if (!object_) return;
     for (size_t member = 0; member < memberCount_; ++member) {
-        if (!IsKnown(member)) reader_.Error(PathOf(Member(member).first), "unknown key");
+        if (!IsKnown(member)) reader_.Error(PathOf(Member(member).key), "unknown key");
     }
 }
 

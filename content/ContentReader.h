@@ -6,14 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "content/ContentLoader.h"
 #include "content/ContentPath.h"
+#include "engine/platform/JsonDocument.h"
 
 namespace Marnivo {
 
-using ContentJson = nlohmann::ordered_json;
+using ContentJson = engine::JsonValue;
 
 // The range a number must lie in; every number must also fit its type (32-bit int, finite float).
 enum class Bound { any, nonNegative, positive, unitInterval };
@@ -23,12 +22,11 @@ enum class Bound { any, nonNegative, positive, unitInterval };
 class ContentReader {
 public:
     ContentReader(std::string file, std::vector<ContentError>& errors);
-    ~ContentReader();
 
     // Parses the file in `folder`; false (with an error) when it is missing, not JSON (nesting too deep
     // included) or not an object. Duplicate keys, which JSON would silently collapse, are errors too.
     bool Open(const std::filesystem::path& folder);
-    const ContentJson& root() const { return root_; }
+    const ContentJson& root() const { return document_.root(); }
     const std::string& file() const { return file_; }
 
     void Error(const ContentPath& path, std::string message);
@@ -50,7 +48,7 @@ private:
 
     std::string file_;
     std::vector<ContentError>& errors_;
-    ContentJson root_;
+    engine::JsonDocument document_;
 };
 
 // The fields of one JSON object. Every key asked for is marked known; Finish reports the others,
@@ -86,7 +84,7 @@ public:
 private:
     static constexpr size_t kMaskedMembers = 64;
 
-    const ContentJson::object_t::value_type& Member(size_t member) const;
+    const engine::JsonMember& Member(size_t member) const { return object_->Members()[member]; }
     // The member named `key`, by its place in the file, or the member count when there is none.
     size_t Find(std::string_view key) const;
     bool IsKnown(size_t member) const;

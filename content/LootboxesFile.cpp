@@ -92,10 +92,10 @@ Lootbox ReadLootbox(ContentReader& reader, const ContentJson& json, const Conten
 void ReadDropPlaces(ContentReader& reader, const ContentJson& json, LootboxSettingsData& data) {
     const ContentPath dropPlaces("dropPlaces");
     if (!reader.IsObject(json, dropPlaces)) return;
-    for (const auto& [name, list] : json.items()) {
-        const ContentPath path = dropPlaces.Key(name);
+    for (const auto& [key, list] : json.Members()) {
+        const ContentPath path = dropPlaces.Key(key);
         if (!reader.IsList(list, path)) continue;
-        std::vector<engine::Vector3>& places = data.dropPlaces[name];
+        std::vector<engine::Vector3>& places = data.dropPlaces[std::string(key)];
         for (size_t i = 0; i < list.size(); ++i) {
             engine::Vector3 place{0, 0, 0};
             if (reader.Read(list[i], path.Index(i), place)) places.push_back(place);

@@ -3,7 +3,6 @@
 #include "engine/platform/PlainJsonReader.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -21,40 +20,39 @@ std::string ParseErrorText(const std::exception& e) {
     return prefixEnd == std::string::npos ? what : what.substr(prefixEnd + 2);
 }
 
-// Builds the document straight from the reading events, as the library's own reader does, and adds
-// the depth limit and the duplicate keys; the library's callback reader would cost a std::function
-// call and a JSON copy of every key. The members of an open object or list wait on a stack until it
-// closes, so that each is made once at its full size and its keys and values are moved in, not copied
-// through every growth. A key given twice keeps its first place and takes its last value, as with the
-// library.
-template <class Json>
+// Builds the document from the reading events of either reader, and adds the depth limit and the
+// duplicate keys. The members of an open object or list wait on a stack until it closes, and are then
+// kept at their full size in the document. A key given twice keeps its first place and takes its last
+// value, as with the library.
 class DocumentBuilder {
 public:
-    using string_t = typename Json::string_t;
+    using Library = nlohmann::json;
 
-    explicit DocumentBuilder(std::vector<std::string>* duplicateKeys) : duplicateKeys_(duplicateKeys) {}
+    DocumentBuilder(JsonDocument& document, std::vector<std::string>* duplicateKeys)
+        : document_(document), duplicateKeys_(duplicateKeys) {}
 
-    Json& document() { return root_; }
     const std::string& error() const { return error_; }
 
-    bool null() { return Place(Json(nullptr)); }
-    bool boolean(bool value) { return Place(Json(value)); }
-    bool number_integer(typename Json::number_integer_t value) { return Place(Json(value)); }
-    bool number_unsigned(typename Json::number_unsigned_t value) { return Place(Json(value)); }
-    bool number_float(typename Json::number_float_t value, const string_t&) { return Place(Json(value)); }
-    bool string(string_t& value) { return Place(Json(std::move(value))); }
-    bool binary(typename Json::binary_t&) { return false; }  // not in JSON text
+    bool null() { return Place(JsonValue()); }
+    bool boolean(bool value) { return Place(JsonValue::Bool(value)); }
+    bool number_integer(Library::number_integer_t value) { return Place(JsonValue::Integer(value)); }
+    bool number_unsigned(Library::number_unsigned_t value) { return Place(JsonValue::Unsigned(value)); }
+    bool number_float(Library::number_float_t value, const std::string&) {
+        return Place(JsonValue::Real(value));
+    }
+    bool string(std::string& value) { return Place(JsonValue::Text(document_.Keep(value))); }
+    bool binary(Library::binary_t&) { return false; }  // not in JSON text
     bool start_object(std::size_t) { return Open(true); }
     bool start_array(std::size_t) { return Open(false); }
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
 
-    bool key(string_t& key) {
+    bool key(std::string& key) {
         Frame& frame = open_.back();
         frame.member = FindKey(frame, key);
-        if (frame.member == keys_.size()) {
-            if (frame.index) frame.index->emplace(key, keys_.size());
-            keys_.push_back(std::move(key));
+        if (frame.member == members_.size()) {
+            members_.push_back({document_.Keep(key), JsonValue()});
+            if (frame.index) frame.index->emplace(members_.back().key, frame.member);
         } else if (duplicateKeys_) {
             duplicateKeys_->push_back(Path());
         }
@@ -68,44 +66,44 @@ public:
     }
 
 private:
-    // An open object or list: its members so far are values_ from firstValue on (and, for an object,
-    // keys_ from firstKey on, in the same order).
+    // An open object or list: its members so far are members_ from firstMember on, or its items
+    // items_ from firstItem on.
     struct Frame {
         bool object;
-        size_t firstValue;
-        size_t firstKey;
-        size_t member = 0;  // in an object, the place in keys_ of the key just read
+        size_t firstItem;
+        size_t firstMember;
+        size_t member = 0;  // in an object, the place in members_ of the key just read
         // An object of many keys finds them by this, so that a file of one huge object is not read in
-        // quadratic time: each key's place in keys_.
-        std::unique_ptr<std::unordered_map<string_t, size_t>> index;
+        // quadratic time: each key's place in members_.
+        std::unique_ptr<std::unordered_map<std::string_view, size_t>> index;
     };
 
-    // The place in keys_ of `key` among the open object's keys, or keys_.size() when it is new.
-    size_t FindKey(Frame& frame, const string_t& key) {
-        const auto first = keys_.begin() + static_cast<std::ptrdiff_t>(frame.firstKey);
-        if (!frame.index && keys_.end() - first <= kKeysWithoutIndex)
-            return static_cast<size_t>(std::find(first, keys_.end(), key) - keys_.begin());
+    // The place in members_ of `key` among the open object's keys, or members_.size() when it is new.
+    size_t FindKey(Frame& frame, std::string_view key) {
+        const size_t count = members_.size() - frame.firstMember;
+        if (!frame.index && count <= kKeysWithoutIndex) {
+            for (size_t m = frame.firstMember; m < members_.size(); ++m)
+                if (members_[m].key == key) return m;
+            return members_.size();
+        }
         if (!frame.index) {
-            frame.index = std::make_unique<std::unordered_map<string_t, size_t>>();
-            for (size_t k = frame.firstKey; k < keys_.size(); ++k) frame.index->emplace(keys_[k], k);
+            frame.index = std::make_unique<std::unordered_map<std::string_view, size_t>>();
+            for (size_t m = frame.firstMember; m < members_.size(); ++m)
+                frame.index->emplace(members_[m].key, m);
         }
         const auto found = frame.index->find(key);
-        return found == frame.index->end() ? keys_.size() : found->second;
+        return found == frame.index->end() ? members_.size() : found->second;
     }
-    static constexpr std::ptrdiff_t kKeysWithoutIndex = 64;
+    static constexpr size_t kKeysWithoutIndex = 64;
 
     // The next value goes to the root, the end of the open list, or the member just named.
-    bool Place(Json&& value) {
+    bool Place(const JsonValue& value) {
         if (open_.empty()) {
-            root_ = std::move(value);
-            return true;
-        }
-        const Frame& frame = open_.back();
-        const size_t slot = frame.firstValue + (frame.member - frame.firstKey);
-        if (frame.object && slot < values_.size()) {
-            values_[slot] = std::move(value);  // a key given again
+            document_.SetRoot(value);
+        } else if (open_.back().object) {
+            members_[open_.back().member].value = value;
         } else {
-            values_.push_back(std::move(value));
+            items_.push_back(value);
         }
         return true;
     }
@@ -114,109 +112,159 @@ private:
             error_ = "nested deeper than " + std::to_string(kJsonDepthLimit) + " levels";
             return false;
         }
-        open_.push_back({object, values_.size(), keys_.size(), keys_.size(), nullptr});
+        open_.push_back({object, items_.size(), members_.size(), 0, nullptr});
         return true;
     }
     bool Close() {
-        const Frame frame = std::move(open_.back());
-        open_.pop_back();
-        const auto values = values_.begin() + static_cast<std::ptrdiff_t>(frame.firstValue);
-        Json made(frame.object ? Json::value_t::object : Json::value_t::array);
+        const Frame& frame = open_.back();
+        JsonValue made;
         if (frame.object) {
-            const auto keys = keys_.begin() + static_cast<std::ptrdiff_t>(frame.firstKey);
-            AddMembers(*made.template get_ptr<typename Json::object_t*>(), keys, values);
-            keys_.erase(keys, keys_.end());
+            const auto first = members_.begin() + static_cast<std::ptrdiff_t>(frame.firstMember);
+            made = JsonValue::Object(document_.Keep(std::span<const JsonMember>(first, members_.end())));
+            members_.erase(first, members_.end());
         } else {
-            made.template get_ptr<typename Json::array_t*>()->assign(std::make_move_iterator(values),
-                                                                     std::make_move_iterator(values_.end()));
+            const auto first = items_.begin() + static_cast<std::ptrdiff_t>(frame.firstItem);
+            made = JsonValue::List(document_.Keep(std::span<const JsonValue>(first, items_.end())));
+            items_.erase(first, items_.end());
         }
-        values_.erase(values, values_.end());
-        return Place(std::move(made));
-    }
-    template <class Object>
-    void AddMembers(Object& members, typename std::vector<string_t>::iterator keys,
-                    typename std::vector<Json>::iterator values) {
-        if constexpr (requires { members.reserve(1); }) {  // kept in file order
-            members.reserve(static_cast<size_t>(values_.end() - values));
-            for (; values != values_.end(); ++keys, ++values)
-                members.emplace_back(std::move(*keys), std::move(*values));
-        } else {
-            for (; values != values_.end(); ++keys, ++values)
-                members.emplace_hint(members.end(), std::move(*keys), std::move(*values));
-        }
+        open_.pop_back();
+        return Place(made);
     }
 
-    // "levels[2].name": each open list by the index of the element being read, each object by its key.
+    // "levels[2].name": each open list by the index of the item being read, each object by its key.
     std::string Path() const {
         std::string path;
         for (size_t i = 0; i < open_.size(); ++i) {
             const Frame& frame = open_[i];
             if (!frame.object) {
-                const size_t next = i + 1 < open_.size() ? open_[i + 1].firstValue : values_.size();
+                const size_t next = i + 1 < open_.size() ? open_[i + 1].firstItem : items_.size();
                 path += '[';
-                path += std::to_string(next - frame.firstValue);
+                path += std::to_string(next - frame.firstItem);
                 path += ']';
             } else {
                 if (!path.empty()) path += '.';
-                path += keys_[frame.member];
+                path += members_[frame.member].key;
             }
         }
         return path;
     }
 
+    JsonDocument& document_;
     std::vector<std::string>* duplicateKeys_;
-    Json root_;
     std::vector<Frame> open_;
-    std::vector<Json> values_;
-    std::vector<string_t> keys_;
+    std::vector<JsonValue> items_;
+    std::vector<JsonMember> members_;
     std::string error_;
 };
 
+// The library's value of a read one; nesting is bounded by the reader's depth limit.
 template <class Json>
-bool Parse(std::string_view text, Json& out, std::string& error, std::vector<std::string>* duplicateKeys) {
+Json ToLibrary(const JsonValue& value) {
+    switch (value.kind()) {
+        case JsonValue::Kind::null:
+            return Json(nullptr);
+        case JsonValue::Kind::boolean:
+            return Json(value.AsBool());
+        case JsonValue::Kind::integer:
+            return Json(value.AsInteger());
+        case JsonValue::Kind::unsignedInteger:
+            return Json(value.AsUnsigned());
+        case JsonValue::Kind::real:
+            return Json(value.AsDouble());
+        case JsonValue::Kind::text:
+            return Json(typename Json::string_t(value.AsText()));
+        case JsonValue::Kind::list: {
+            Json list(Json::value_t::array);
+            auto& items = *list.template get_ptr<typename Json::array_t*>();
+            items.reserve(value.size());
+            for (const JsonValue& item : value.Items()) items.push_back(ToLibrary<Json>(item));
+            return list;
+        }
+        case JsonValue::Kind::object: {
+            Json object(Json::value_t::object);
+            auto& members = *object.template get_ptr<typename Json::object_t*>();
+            constexpr bool inFileOrder = requires {
+                members.reserve(1);
+            };
+            if constexpr (inFileOrder) members.reserve(value.size());
+            for (const JsonMember& member : value.Members()) {
+                typename Json::string_t key(member.key);
+                if constexpr (inFileOrder)
+                    members.emplace_back(std::move(key), ToLibrary<Json>(member.value));
+                else
+                    members.emplace_hint(members.end(), std::move(key), ToLibrary<Json>(member.value));
+            }
+            return object;
+        }
+    }
+    return Json();
+}
+
+template <class Json>
+bool ParseLibraryJson(std::string_view text, Json& out, std::string& error) {
+    JsonDocument document;
+    if (!ParseJson(text, document, error)) return false;
+    out = ToLibrary<Json>(document.root());
+    return true;
+}
+
+std::optional<int32_t> Int32OfWhole(int64_t number) {
+    constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
+    constexpr int64_t highest = std::numeric_limits<int32_t>::max();
+    return number >= lowest && number <= highest ? std::optional(static_cast<int32_t>(number)) : std::nullopt;
+}
+
+std::optional<int32_t> Int32OfWhole(uint64_t number) {
+    constexpr auto highest = static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
+    return number <= highest ? std::optional(static_cast<int32_t>(number)) : std::nullopt;
+}
+
+}  // namespace
+
+bool ParseJson(std::string_view text, JsonDocument& out, std::string& error,
+               std::vector<std::string>* duplicateKeys) {
     const size_t listedBefore = duplicateKeys ? duplicateKeys->size() : 0;
     {
-        DocumentBuilder<Json> quick(duplicateKeys);
+        JsonDocument document;
+        DocumentBuilder quick(document, duplicateKeys);
         if (PlainJsonReader(text, quick).Read()) {
-            out = std::move(quick.document());
+            out = std::move(document);
             return true;
         }
     }
     // Not plain, or not JSON: the library reads it again, and names the error if there is one.
     if (duplicateKeys) duplicateKeys->resize(listedBefore);
-    DocumentBuilder<Json> builder(duplicateKeys);
-    if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+    JsonDocument document;
+    DocumentBuilder builder(document, duplicateKeys);
+    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) {
         error = builder.error();
         return false;
     }
-    out = std::move(builder.document());
+    out = std::move(document);
     return true;
 }
 
-}  // namespace
-
 bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error) {
-    return Parse(text, out, error, nullptr);
+    return ParseLibraryJson(text, out, error);
 }
 
-bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string& error,
-               std::vector<std::string>* duplicateKeys) {
-    return Parse(text, out, error, duplicateKeys);
+bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string& error) {
+    return ParseLibraryJson(text, out, error);
+}
+
+nlohmann::ordered_json ToLibraryJson(const JsonValue& value) {
+    return ToLibrary<nlohmann::ordered_json>(value);
 }
 
 std::optional<int32_t> Int32Of(const nlohmann::ordered_json& value) {
-    constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
-    constexpr int64_t highest = std::numeric_limits<int32_t>::max();
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<uint64_t>();
-        return number <= static_cast<uint64_t>(highest) ? std::optional(static_cast<int32_t>(number))
-                                                        : std::nullopt;
-    }
-    if (value.is_number_integer()) {
-        const auto number = value.get<int64_t>();
-        return number >= lowest && number <= highest ? std::optional(static_cast<int32_t>(number))
-                                                     : std::nullopt;
-    }
+    if (value.is_number_unsigned()) return Int32OfWhole(value.get<uint64_t>());
+    if (value.is_number_integer()) return Int32OfWhole(value.get<int64_t>());
+    return std::nullopt;
+}
+
+std::optional<int32_t> Int32Of(const JsonValue& value) {
+    if (value.kind() == JsonValue::Kind::unsignedInteger) return Int32OfWhole(value.AsUnsigned());
+    if (value.kind() == JsonValue::Kind::integer) return Int32OfWhole(value.AsInteger());
     return std::nullopt;
 }
 

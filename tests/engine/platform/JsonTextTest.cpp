@@ -67,13 +67,13 @@ TEST(JsonTextTest, DuplicateKeysAreListedByPath) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.text);
-        nlohmann::ordered_json value;
+        JsonDocument document;
         std::string error;
         std::vector<std::string> duplicates;
-        ASSERT_TRUE(ParseJson(test.text, value, error, &duplicates));
+        ASSERT_TRUE(ParseJson(test.text, document, error, &duplicates));
         EXPECT_EQ(duplicates, test.duplicates);
         const auto expected = nlohmann::ordered_json::parse(test.text);
-        EXPECT_EQ(value.dump(), expected.dump());  // key order too
+        EXPECT_EQ(ToLibraryJson(document.root()).dump(), expected.dump());  // key order too
         nlohmann::json sorted;
         ASSERT_TRUE(ParseJson(test.text, sorted, error));
         EXPECT_EQ(sorted, nlohmann::json::parse(test.text));
@@ -148,6 +148,18 @@ TEST(JsonTextTest, ReadsEveryTextAsTheLibraryDoes) {
         nlohmann::json sorted;
         EXPECT_EQ(ParseJson(text, sorted, error), libraryError.empty());
     }
+}
+
+// A document is kept in blocks that grow as it is read; values, keys and texts cross from one to the next.
+TEST(JsonTextTest, ADocumentLargerThanItsBlocksIsReadWhole) {
+    std::string text = "[\"" + std::string(40000, 'x') + "\"";
+    for (int i = 0; i < 3000; ++i)
+        text += R"(,{"name":"building)" + std::to_string(i) + R"(","size":[1,2.5,-3]})";
+    text += "]";
+    JsonDocument document;
+    std::string error;
+    ASSERT_TRUE(ParseJson(text, document, error)) << error;
+    EXPECT_EQ(ToLibraryJson(document.root()), nlohmann::ordered_json::parse(text));
 }
 
 TEST(JsonTextTest, Int32OfTakesOnlyWholeNumbersThatFit) {
