@@ -37,27 +37,31 @@ public:
     bool boolean(bool value) { return Place(JsonValue::Bool(value)); }
     bool number_integer(Library::number_integer_t value) { return Place(JsonValue::Integer(value)); }
     bool number_unsigned(Library::number_unsigned_t value) { return Place(JsonValue::Unsigned(value)); }
-    bool number_float(Library::number_float_t value, const std::string&) {
+    bool number_float(Library::number_float_t value, std::string_view) {
         return Place(JsonValue::Real(value));
     }
-    bool string(std::string& value) { return Place(JsonValue::Text(document_.Keep(value))); }
+    // Texts and keys from the quick reader view the document's own copy of the file; the library's
+    // reader hands over texts of its own, which are copied in.
+    bool string(std::string_view text) { return Place(JsonValue::Text(text)); }
+    bool string(std::string& text) { return string(document_.Keep(text)); }
     bool binary(Library::binary_t&) { return false; }  // not in JSON text
     bool start_object(std::size_t) { return Open(true); }
     bool start_array(std::size_t) { return Open(false); }
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
 
-    bool key(std::string& key) {
+    bool key(std::string_view name) {
         Frame& frame = open_.back();
-        frame.member = FindKey(frame, key);
+        frame.member = FindKey(frame, name);
         if (frame.member == members_.size()) {
-            members_.push_back({document_.Keep(key), JsonValue()});
-            if (frame.index) frame.index->emplace(members_.back().key, frame.member);
+            members_.push_back({name, JsonValue()});
+            if (frame.index) frame.index->emplace(name, frame.member);
         } else if (duplicateKeys_) {
             duplicateKeys_->push_back(Path());
         }
         return true;
     }
+    bool key(std::string& name) { return key(document_.Keep(name)); }
 
     template <class Exception>
     bool parse_error(std::size_t, const std::string&, const Exception& e) {
@@ -226,8 +230,9 @@ bool ParseJson(std::string_view text, JsonDocument& out, std::string& error,
     const size_t listedBefore = duplicateKeys ? duplicateKeys->size() : 0;
     {
         JsonDocument document;
+        const std::string_view kept = document.Keep(text);
         DocumentBuilder quick(document, duplicateKeys);
-        if (PlainJsonReader(text, quick).Read()) {
+        if (PlainJsonReader(kept, quick).Read()) {
             out = std::move(document);
             return true;
         }

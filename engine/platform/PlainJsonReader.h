@@ -4,17 +4,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace engine {
 
-// A quick reader for the JSON our own files hold: ASCII text, short whole numbers, decimals. It hands
-// the same reading events to `handler` as the JSON library's reader would, and gives up (false) on
-// anything else: malformed text, \u escapes, bytes beyond ASCII, long whole numbers, or a handler that
-// refuses an event. The caller then reads the text again with the library, which gives the exact error
-// with its line and column. The library's own reader spends most of its time keeping each token's
-// text for those messages.
+// A quick reader for the JSON our own files hold: ASCII text without escapes, short whole numbers,
+// decimals. It hands the same reading events to `handler` as the JSON library's reader would, but each
+// text and key as a view into the text it reads, and gives up (false) on anything else: malformed
+// text, escapes, bytes beyond ASCII, long whole numbers, or a handler that refuses an event. The caller
+// then reads the text again with the library, which gives the exact error with its line and column.
+// The library's own reader spends most of its time keeping each token's text for those messages.
 template <class Handler>
 class PlainJsonReader {
 public:
@@ -35,8 +34,10 @@ private:
                 return Object();
             case '[':
                 return List();
-            case '"':
-                return String(textBuffer_) && handler_.string(textBuffer_);
+            case '"': {
+                std::string_view text;
+                return String(text) && handler_.string(text);
+            }
             case 't':
                 return Word("true") && handler_.boolean(true);
             case 'f':
@@ -55,7 +56,8 @@ private:
         if (Take('}')) return handler_.end_object();
         do {
             SkipSpace();
-            if (!String(textBuffer_) || !handler_.key(textBuffer_)) return false;
+            std::string_view key;
+            if (!String(key) || !handler_.key(key)) return false;
             SkipSpace();
             if (!Take(':')) return false;
             SkipSpace();
@@ -78,23 +80,13 @@ private:
         return Take(']') && handler_.end_array();
     }
 
-    bool String(std::string& out) {
+    bool String(std::string_view& out) {
         if (!Take('"')) return false;
-        out.clear();
-        while (at_ < text_.size()) {
-            const size_t runStart = at_;
-            Skip(kPlain);
-            out.append(text_, runStart, at_ - runStart);
-            if (at_ == text_.size()) return false;
-            const char c = text_[at_++];
-            if (c == '"') return true;
-            if (c != '\\') return false;  // control characters, and bytes beyond ASCII
-            if (at_ == text_.size()) return false;
-            const size_t escape = kEscapes.find(text_[at_++]);
-            if (escape == std::string_view::npos) return false;  // \u is left to the library
-            out.push_back(kEscaped[escape]);
-        }
-        return false;
+        const size_t start = at_;
+        Skip(kPlain);
+        if (!Take('"')) return false;  // an escape, a control character or a byte beyond ASCII
+        out = text_.substr(start, at_ - 1 - start);
+        return true;
     }
 
     bool Number() {
@@ -130,8 +122,7 @@ private:
         const char* last = text_.data() + at_;
         const auto [end, error] = std::from_chars(first, last, value);
         if (error != std::errc() || end != last || !std::isfinite(value)) return false;
-        numberText_.assign(first, last);
-        return handler_.number_float(value, numberText_);
+        return handler_.number_float(value, std::string_view(first, static_cast<size_t>(last - first)));
     }
 
     bool Word(std::string_view word) {
@@ -159,10 +150,6 @@ private:
         at_ = at;
     }
 
-    // The escapes a string may hold, other than \u, and what each stands for.
-    static constexpr std::string_view kEscapes = "\"\\/bfnrt";
-    static constexpr std::string_view kEscaped = "\"\\/\b\f\n\r\t";
-
     // Text that a string holds as it stands (printable ASCII but the quote and the backslash), and
     // the space between tokens.
     static constexpr unsigned char kPlain = 1;
@@ -179,8 +166,6 @@ private:
     std::string_view text_;
     Handler& handler_;
     size_t at_ = 0;
-    std::string textBuffer_;
-    std::string numberText_;
 };
 
 }  // namespace engine
