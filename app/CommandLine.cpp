@@ -69,8 +69,11 @@ void AddSessionOptions(CLI::App& command, CommandLine& line, bool withContent) {
 }
 
 void AddAdOptions(CLI::App& command, CommandLine& line) {
-    command.add_option("--ads-fill", line.adsFill, "Fill rate of every ad kind (overrides ads.json)")
-        ->check(CLI::Range(0.0, 1.0));
+    command
+        .add_option("--ads-fill", line.adsFill, "Fill rate of every ad kind (overrides ads.json)")
+        // Named, the range skips spelling its own description out through a string stream, which
+        // nothing else in a launch needs.
+        ->check(CLI::Range(0.0, 1.0, "fill rate").description("FLOAT in [0 - 1]"));
     command
         .add_option("--ads-viewer", line.adsViewer, "What the simulated viewer does with a full-screen ad")
         ->check(CLI::IsMember({"WatchToEnd", "CloseEarly", "Click"}));

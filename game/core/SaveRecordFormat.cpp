@@ -90,72 +90,72 @@ void WriteLevel(RecordWriter& out, const PersistentLevelData& level) {
     throw std::runtime_error("'" + path + "' is not " + expected);
 }
 
-void Read(const Json& json, const char* key, const std::string& path, bool& field) {
-    auto it = json.find(key);
-    if (it == json.end()) return;
-    if (!it->is_boolean()) WrongType(path + key, "true or false");
-    field = it->get<bool>();
+void Read(const engine::JsonValue& json, const char* key, const std::string& path, bool& field) {
+    const engine::JsonValue* found = json.Find(key);
+    if (!found) return;
+    if (!found->IsBool()) WrongType(path + key, "true or false");
+    field = found->AsBool();
 }
 
-void Read(const Json& json, const char* key, const std::string& path, int32_t& field) {
-    auto it = json.find(key);
-    if (it == json.end()) return;
-    if (!it->is_number_integer()) WrongType(path + key, "a whole number");
-    const std::optional<int32_t> value = engine::Int32Of(*it);
+void Read(const engine::JsonValue& json, const char* key, const std::string& path, int32_t& field) {
+    const engine::JsonValue* found = json.Find(key);
+    if (!found) return;
+    if (!found->IsWholeNumber()) WrongType(path + key, "a whole number");
+    const std::optional<int32_t> value = engine::Int32Of(*found);
     if (!value) WrongType(path + key, "a 32-bit whole number");
     field = *value;
 }
 
-void Read(const Json& json, const char* key, const std::string& path, std::string& field) {
-    auto it = json.find(key);
-    if (it == json.end()) return;
-    if (it->is_null()) {
+void Read(const engine::JsonValue& json, const char* key, const std::string& path, std::string& field) {
+    const engine::JsonValue* found = json.Find(key);
+    if (!found) return;
+    if (found->IsNull()) {
         field.clear();
         return;
     }
-    if (!it->is_string()) WrongType(path + key, "text");
-    field = it->get<std::string>();
+    if (!found->IsText()) WrongType(path + key, "text");
+    field = found->AsText();
 }
 
-void Read(const Json& json, const char* key, const std::string& path, std::vector<bool>& field) {
-    auto it = json.find(key);
-    if (it == json.end()) return;
-    if (!it->is_array()) WrongType(path + key, "a list of true or false");
+void Read(const engine::JsonValue& json, const char* key, const std::string& path, std::vector<bool>& field) {
+    const engine::JsonValue* found = json.Find(key);
+    if (!found) return;
+    if (!found->IsList()) WrongType(path + key, "a list of true or false");
     std::vector<bool> stars;
-    for (const Json& flag : *it) {
-        if (!flag.is_boolean()) WrongType(path + key, "a list of true or false");
-        stars.push_back(flag.get<bool>());
+    for (const engine::JsonValue& flag : found->Items()) {
+        if (!flag.IsBool()) WrongType(path + key, "a list of true or false");
+        stars.push_back(flag.AsBool());
     }
     field = std::move(stars);
 }
 
-const Json* Object(const Json& json, const char* key, const std::string& path) {
-    auto it = json.find(key);
-    if (it == json.end()) return nullptr;
-    if (!it->is_object()) WrongType(path + key, "an object");
-    return &*it;
+const engine::JsonValue* Object(const engine::JsonValue& json, const char* key, const std::string& path) {
+    const engine::JsonValue* found = json.Find(key);
+    if (!found) return nullptr;
+    if (!found->IsObject()) WrongType(path + key, "an object");
+    return found;
 }
 
-const Json* Array(const Json& json, const char* key) {
-    auto it = json.find(key);
-    if (it == json.end()) return nullptr;
-    if (!it->is_array()) WrongType(key, "a list");
-    return &*it;
+const engine::JsonValue* Array(const engine::JsonValue& json, const char* key) {
+    const engine::JsonValue* found = json.Find(key);
+    if (!found) return nullptr;
+    if (!found->IsList()) WrongType(key, "a list");
+    return found;
 }
 
-void CheckElement(const Json& element, const std::string& path) {
-    if (!element.is_object()) WrongType(path.substr(0, path.size() - 1), "an object");  // path ends in '.'
+void CheckElement(const engine::JsonValue& element, const std::string& path) {
+    if (!element.IsObject()) WrongType(path.substr(0, path.size() - 1), "an object");  // path ends in '.'
 }
 
 // A list replaces the one in memory; its entries start from their defaults, as a fresh entry would.
 // A star list absent from an entry gets its five empty slots.
-void ReadLevels(const Json& root, std::vector<PersistentLevelData>& levels) {
-    const Json* list = Array(root, "levelData");
+void ReadLevels(const engine::JsonValue& root, std::vector<PersistentLevelData>& levels) {
+    const engine::JsonValue* list = Array(root, "levelData");
     if (!list) return;
     std::vector<PersistentLevelData> read;
     for (size_t i = 0; i < list->size(); ++i) {
         const std::string path = "levelData[" + std::to_string(i) + "].";
-        const Json& entry = (*list)[i];
+        const engine::JsonValue& entry = (*list)[i];
         CheckElement(entry, path);
         PersistentLevelData level;
         Read(entry, "unlocked", path, level.unlocked);
@@ -171,8 +171,8 @@ void ReadLevels(const Json& root, std::vector<PersistentLevelData>& levels) {
     levels = std::move(read);
 }
 
-void ReadMonsters(const Json& root, std::vector<PersistentMonsterData>& monsters) {
-    const Json* list = Array(root, "persistentMonsterData");
+void ReadMonsters(const engine::JsonValue& root, std::vector<PersistentMonsterData>& monsters) {
+    const engine::JsonValue* list = Array(root, "persistentMonsterData");
     if (!list) return;
     std::vector<PersistentMonsterData> read;
     for (size_t i = 0; i < list->size(); ++i) {
@@ -185,8 +185,8 @@ void ReadMonsters(const Json& root, std::vector<PersistentMonsterData>& monsters
     monsters = std::move(read);
 }
 
-void ReadStats(const Json& root, PersistentVorganStats& stats) {
-    const Json* json = Object(root, "vorganStats", "");
+void ReadStats(const engine::JsonValue& root, PersistentVorganStats& stats) {
+    const engine::JsonValue* json = Object(root, "vorganStats", "");
     if (!json) return;
     const std::string path = "vorganStats.";
     Read(*json, "magnetLevel", path, stats.magnetLevel);
@@ -198,8 +198,8 @@ void ReadStats(const Json& root, PersistentVorganStats& stats) {
     Read(*json, "hpRefillLevel", path, stats.hpRefillLevel);
 }
 
-void ReadDailyReward(const Json& root, DailyRewardStruct& daily) {
-    const Json* json = Object(root, "dailyReward", "");
+void ReadDailyReward(const engine::JsonValue& root, DailyRewardStruct& daily) {
+    const engine::JsonValue* json = Object(root, "dailyReward", "");
     if (!json) return;
     const std::string path = "dailyReward.";
     Read(*json, "lastRewardClaimedTime", path, daily.lastRewardClaimedTime);
@@ -254,13 +254,14 @@ std::string WriteSaveRecord(const SaveRecord& record) {
 }
 
 bool ReadSaveRecord(std::string_view text, SaveRecord& record, std::string& error) {
-    Json root;
+    engine::JsonDocument document;
     std::string parseError;
-    if (!engine::ParseJson(text, root, parseError)) {
+    if (!engine::ParseJson(text, document, parseError)) {
         error = "not JSON: " + parseError;
         return false;
     }
-    if (!root.is_object()) {
+    const engine::JsonValue& root = document.root();
+    if (!root.IsObject()) {
         error = "not a JSON object";
         return false;
     }
