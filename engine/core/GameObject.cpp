@@ -14,14 +14,16 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 namespace {
 
 // Room for the usual few entries in the first allocation: a list of three takes no more heap than one.
-constexpr size_t kUsualFew = 3;
+constexpr size_t kUsualChildren = 3;
+// The Transform and three more, as a physical piece has: a collider, a body and its script.
+constexpr size_t kUsualComponents = 4;
 
 }  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     transform_.gameObject_ = this;
     transform_.transform_ = &transform_;
-    components_.reserve(kUsualFew);
+    components_.reserve(kUsualComponents);
     components_.emplace_back(&transform_);
 }
 
@@ -74,7 +76,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) {
-        if (parent_->children_.empty()) parent_->children_.reserve(kUsualFew);
+        if (parent_->children_.empty()) parent_->children_.reserve(kUsualChildren);
         parent_->children_.push_back(this);
         // A child lives and dies with its parent's scene.
         SetSceneBelow(parent_->sceneId_);

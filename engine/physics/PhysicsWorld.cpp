@@ -609,8 +609,10 @@ void PhysicsWorld::Step(float deltaTime) {
     }
     {
         const ProfileScope timed(profile_, profile_.physicsEngine);
-        touching_.clear();                     // the near callback adds the triggers' pairs
-        world_->stepSimulation(deltaTime, 0);  // exactly one internal step of deltaTime
+        touching_.clear();  // the near callback adds the triggers' pairs
+        // A scene with nothing physical in it, such as a menu, has nothing to step.
+        if (world_->getNumCollisionObjects() > 0)
+            world_->stepSimulation(deltaTime, 0);  // exactly one internal step of deltaTime
         boundsFresh_ = false;
     }
     {
