@@ -211,11 +211,11 @@ void ContentObject::MarkKnown(size_t member) {
         knownMany_[member] = true;
 }
 
-bool ContentObject::Has(const char* key) const {
+bool ContentObject::Has(std::string_view key) const {
     return object_ && Find(key) < memberCount_;
 }
 
-const ContentJson* ContentObject::Get(const char* key) {
+const ContentJson* ContentObject::Get(std::string_view key) {
     if (!object_) return nullptr;
     const size_t member = Find(key);
     if (member == memberCount_) {
@@ -227,7 +227,7 @@ const ContentJson* ContentObject::Get(const char* key) {
     return &Member(member).value;
 }
 
-const ContentJson* ContentObject::List(const char* key) {
+const ContentJson* ContentObject::List(std::string_view key) {
     const ContentJson* value = Get(key);
     return value && reader_.IsList(*value, PathOf(key)) ? value : nullptr;
 }

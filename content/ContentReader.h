@@ -61,23 +61,23 @@ public:
 
     explicit operator bool() const { return object_ != nullptr; }
     ContentPath PathOf(std::string_view key) const { return path_.Key(key); }
-    bool Has(const char* key) const;
+    bool Has(std::string_view key) const;
 
     // A required field: "missing" when absent.
     template <class T>
-    bool Read(const char* key, T& out) {
+    bool Read(std::string_view key, T& out) {
         const ContentJson* value = Get(key);
         return value && reader_.Read(*value, PathOf(key), out);
     }
     template <class T>
-    bool Read(const char* key, T& out, Bound bound) {
+    bool Read(std::string_view key, T& out, Bound bound) {
         const ContentJson* value = Get(key);
         return value && reader_.Read(*value, PathOf(key), out, bound);
     }
     // A required field as it stands in the file; null (with an error) when absent.
-    const ContentJson* Get(const char* key);
+    const ContentJson* Get(std::string_view key);
     // A required list field; null (with an error) when absent or not a list.
-    const ContentJson* List(const char* key);
+    const ContentJson* List(std::string_view key);
 
     void Finish();
 

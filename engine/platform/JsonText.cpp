@@ -87,7 +87,7 @@ private:
         const size_t count = members_.size() - frame.firstMember;
         if (!frame.index && count <= kKeysWithoutIndex) {
             for (size_t m = frame.firstMember; m < members_.size(); ++m)
-                if (members_[m].key == key) return m;
+                if (SameKey(members_[m].key, key)) return m;
             return members_.size();
         }
         if (!frame.index) {
@@ -99,6 +99,12 @@ private:
         return found == frame.index->end() ? members_.size() : found->second;
     }
     static constexpr size_t kKeysWithoutIndex = 64;
+
+    // Keys of a size mostly differ in their last letter ("count", "countHM1", "countHM2"): looked at
+    // first, it spares comparing the rest.
+    static bool SameKey(std::string_view a, std::string_view b) {
+        return a.size() == b.size() && (a.empty() || (a.back() == b.back() && a == b));
+    }
 
     // The next value goes to the root, the end of the open list, or the member just named.
     bool Place(const JsonValue& value) {
