@@ -33,27 +33,25 @@ constexpr float kTerrainDepth = 1;
 // Sides of a box, by quarter turns: +x, +z, -x, -z.
 constexpr engine::Vector3 kSides[4] = {{1, 0, 0}, {0, 0, 1}, {-1, 0, 0}, {0, 0, -1}};
 
-// Loose pieces, hidden until their stage breaks, one to a side of the box at `height`. When the box
-// still stands at the break they wait just outside it, else inside its footprint.
-engine::GameObject* BuildDebris(engine::GameObject* owner, const char* name, const DebrisParameters& debris,
-                                int32_t pieces, const engine::Vector3& box, float height, bool outside,
-                                int32_t firstSide) {
-    if (pieces <= 0) return nullptr;
-    engine::GameObject* group = engine::GameObject::Create(name, owner);
-    group->SetActive(false);
-    const engine::Vector3& size = debris.pieceSize;
-    const float piece = std::max({size.x, size.y, size.z});
-    for (int32_t k = 0; k < pieces; ++k) {
-        const engine::Vector3& side = kSides[(k + firstSide) % 4];
-        const float half = (side.x != 0 ? box.x : box.z) / 2;
-        const float reach = outside ? half + piece / 2 + kDebrisGap : half / 2;
-        engine::GameObject* object = engine::GameObject::Create("Piece", group);
-        object->transform()->SetLocalPosition(side * reach + engine::Vector3{0, height, 0});
-        object->AddComponent<engine::BoxCollider>()->SetSize(size);
-        object->AddComponent<engine::Rigidbody>()->SetMass(debris.mass);
-        object->AddComponent<BrickColliderScript>();
-    }
-    return group;
+// Loose pieces, made when their stage breaks, one to a side of the box at `height`. When the box still
+// stands at the break they wait just outside it, else inside its footprint.
+engine::Prefab DebrisPrefab(std::string name, const DebrisParameters& debris, int32_t pieces,
+                            const engine::Vector3& box, float height, bool outside, int32_t firstSide) {
+    if (pieces <= 0) return {};
+    return engine::Prefab(std::move(name), [=](engine::GameObject& group) {
+        const engine::Vector3& size = debris.pieceSize;
+        const float piece = std::max({size.x, size.y, size.z});
+        for (int32_t k = 0; k < pieces; ++k) {
+            const engine::Vector3& side = kSides[(k + firstSide) % 4];
+            const float half = (side.x != 0 ? box.x : box.z) / 2;
+            const float reach = outside ? half + piece / 2 + kDebrisGap : half / 2;
+            engine::GameObject* object = engine::GameObject::Create("Piece", &group);
+            object->transform()->SetLocalPosition(side * reach + engine::Vector3{0, height, 0});
+            object->AddComponent<engine::BoxCollider>()->SetSize(size);
+            object->AddComponent<engine::Rigidbody>()->SetMass(debris.mass);
+            object->AddComponent<BrickColliderScript>();
+        }
+    });
 }
 
 engine::GameObject* BuildLights(engine::GameObject* owner, float height) {
@@ -103,8 +101,8 @@ void BuildBuilding(const PlacedBuilding& placed, size_t index, const DebrisParam
         stage.buildingMesh =
             looks.Box(object, "Intact " + number, {kind.size.x, slice, kind.size.z}, windows, base);
         // A stage that breaks before the crash falls while the building's box is still solid.
-        stage.brokenMesh = BuildDebris(object, ("Debris " + number).c_str(), debris, parameters.debrisPieces,
-                                       kind.size, base + slice / 2, parameters.hpTrigger > 0, s);
+        stage.debris = DebrisPrefab("Debris " + number, debris, parameters.debrisPieces, kind.size,
+                                    base + slice / 2, parameters.hpTrigger > 0, s);
         engine::GameObject* dust = engine::GameObject::Create("Dust " + number, object);
         dust->transform()->SetLocalPosition({0, base + slice / 2, 0});
         dust->SetActive(false);
@@ -153,8 +151,8 @@ public:
             intact->AddComponent<CarRandomizer>()->carTemplates = Models(kind, paint);
             utility->buildingMesh = intact;
         }
-        utility->brokenMesh = BuildDebris(object, "Debris", city_.debris, kind.debrisPieces, kind.size,
-                                          kind.size.y / 2, false, 0);
+        utility->debris =
+            DebrisPrefab("Debris", city_.debris, kind.debrisPieces, kind.size, kind.size.y / 2, false, 0);
         if (kind.lights) utility->lights = BuildLights(object, kind.size.y);
     }
 

@@ -106,6 +106,7 @@ void BuildingController::BreakStage(BuildingStruct& stage, const engine::Vector3
         intact->SetActive(false);
         engine::Destroy(intact, kIntactLookSeconds);
     }
+    if (!stage.brokenMesh && stage.debris) stage.brokenMesh = engine::Instantiate(stage.debris, gameObject());
     if (engine::GameObject* debris = stage.brokenMesh.get()) {
         debris->SetActive(true);
         for (engine::Rigidbody* body : debris->GetComponentsInChildren<engine::Rigidbody>()) {

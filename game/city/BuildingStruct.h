@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 
 namespace Marnivo {
@@ -12,6 +13,9 @@ struct BuildingStruct {
     engine::Ref<engine::GameObject> brokenMesh;    // loose debris with rigid bodies; optional
     engine::Ref<engine::GameObject> buildingFX;    // dust or smoke; optional
     float hpTrigger = 0;
+    // What brokenMesh is made from when the stage first breaks, if none was given: a city's debris would
+    // be most of its objects, and most of it never falls.
+    engine::Prefab debris;
 };
 
 }  // namespace Marnivo

@@ -38,6 +38,7 @@ void UtilityController::HandleUpdate(const engine::Vector3& gVector) {
     if (myCollider) myCollider->SetEnabled(false);
     if (buildingMesh) buildingMesh->SetActive(false);
     if (lights) lights->SetActive(false);
+    if (!brokenMesh && debris) brokenMesh = engine::Instantiate(debris, gameObject());
     if (brokenMesh) {
         brokenMesh->SetActive(true);
         for (engine::Rigidbody* body : brokenMesh->GetComponentsInChildren<engine::Rigidbody>()) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "game/core/LevelTaskType.h"
@@ -17,7 +18,8 @@ class UtilityController final : public engine::Behaviour {
 public:
     LevelTaskType objectType = LevelTaskType::None;
     engine::Ref<engine::GameObject> buildingMesh;  // required
-    engine::Ref<engine::GameObject> brokenMesh;    // required
+    engine::Ref<engine::GameObject> brokenMesh;    // required, or made from debris at the crash
+    engine::Prefab debris;
     engine::Ref<engine::GameObject> buildingFX;
     engine::Ref<engine::GameObject> lights;
     float killTimer = 2;

@@ -79,9 +79,8 @@ int32_t Needed(int32_t target) {
     return static_cast<int32_t>(std::ceil(1.3 * target - 1e-9));
 }
 
-// Hidden loose pieces, each a small body that goes once it lands.
+// Loose pieces, each a small body that goes once it lands.
 void ExpectDebris(const engine::GameObject& group, int32_t pieces) {
-    EXPECT_FALSE(group.activeSelf());
     ASSERT_EQ(static_cast<int32_t>(group.children().size()), pieces);
     for (const engine::GameObject* piece : group.children()) {
         const auto* body = piece->GetComponent<engine::Rigidbody>();
@@ -127,7 +126,7 @@ TEST(CityBuilderTest, BuildingsAreStaticBoxesOnTheGroundThatBreakInStages) {
     const std::vector<engine::GameObject*> buildings = CityWorld::Buildings();
     ASSERT_FALSE(buildings.empty());
     size_t lit = 0;
-    for (const engine::GameObject* object : buildings) {
+    for (engine::GameObject* object : buildings) {
         SCOPED_TRACE(object->name());
         const auto* building = object->GetComponent<BuildingController>();
         const auto* box = object->GetComponent<engine::BoxCollider>();
@@ -154,14 +153,16 @@ TEST(CityBuilderTest, BuildingsAreStaticBoxesOnTheGroundThatBreakInStages) {
             EXPECT_TRUE(renderer->sharedMaterials[0]->HasColor("_EmissionColor"));
             ASSERT_TRUE(stage.buildingFX);
             EXPECT_FALSE(stage.buildingFX->activeSelf());
+            EXPECT_FALSE(stage.brokenMesh);  // made when the stage breaks
             if (wanted.debrisPieces == 0) {
-                EXPECT_FALSE(stage.brokenMesh);
+                EXPECT_FALSE(stage.debris);
                 continue;
             }
-            ASSERT_TRUE(stage.brokenMesh);
-            ExpectDebris(*stage.brokenMesh, wanted.debrisPieces);
+            ASSERT_TRUE(stage.debris);
+            const engine::GameObject* debris = engine::Instantiate(stage.debris, object);
+            ExpectDebris(*debris, wanted.debrisPieces);
             // Debris that falls while the box stands must not start inside it.
-            for (const engine::GameObject* piece : stage.brokenMesh->children()) {
+            for (const engine::GameObject* piece : debris->children()) {
                 const engine::Vector3 at = piece->transform()->localPosition();
                 const bool outside = std::abs(at.x) > kind->size.x / 2 || std::abs(at.z) > kind->size.z / 2;
                 EXPECT_EQ(outside, wanted.hpTrigger > 0) << s;
@@ -194,8 +195,9 @@ TEST(CityBuilderTest, UtilitiesCarryTheirTaskTypeLookAndDebris) {
         EXPECT_EQ(utility->scoreValue, kind->scoreValue);
         EXPECT_EQ(utility->destroySound, kind->destroySound);
         EXPECT_EQ(static_cast<bool>(utility->lights), kind->lights);
-        ASSERT_TRUE(utility->buildingMesh && utility->brokenMesh);
-        ExpectDebris(*utility->brokenMesh, kind->debrisPieces);
+        ASSERT_TRUE(utility->buildingMesh && utility->debris);
+        EXPECT_FALSE(utility->brokenMesh);  // made at the crash
+        ExpectDebris(*engine::Instantiate(utility->debris, utility->gameObject()), kind->debrisPieces);
         if (const auto* models = utility->buildingMesh->GetComponent<CarRandomizer>()) {
             EXPECT_EQ(models->carTemplates.size(), kind->models.size());
             ++withModels[utility->objectType];

@@ -22,8 +22,7 @@ namespace {
 
 // One building stage as the test sees it.
 struct StageParts {
-    engine::Ref<engine::GameObject> intact, debris, dust;
-    std::vector<engine::Rigidbody*> pieces;
+    engine::Ref<engine::GameObject> intact, dust;
 };
 
 class BuildingTest : public city_test::CityTest {
@@ -34,8 +33,8 @@ protected:
         MakeSpawner({asset});
     }
 
-    // A building at `position` with one stage per trigger: an intact look with glowing windows, debris high
-    // above and clear of everything, and a dust effect.
+    // A building at `position` with one stage per trigger: an intact look with glowing windows, debris made
+    // high above and clear of everything, and a dust effect.
     BuildingController* MakeBuilding(const engine::Vector3& position, const std::vector<float>& triggers,
                                      float hitPoints) {
         object = engine::GameObject::Create("Building");
@@ -52,20 +51,31 @@ protected:
             engine::GameObject* intact = engine::GameObject::Create("Intact", object);
             intact->AddComponent<engine::MeshRenderer>()->sharedMaterials = {windows};
             parts.intact = intact;
-            parts.debris = city_test::MakeDebris(object, position + engine::Vector3{0, 20.0f + 5.0f * i, 0},
-                                                 parts.pieces);
             parts.dust = engine::GameObject::Create("Dust", object);
-            building->buildingParts.push_back({parts.intact, parts.debris, parts.dust, triggers[i]});
+            building->buildingParts.push_back(
+                {parts.intact,
+                 {},
+                 parts.dust,
+                 triggers[i],
+                 city_test::DebrisRecipe(position + engine::Vector3{0, 20.0f + 5.0f * i, 0})});
         }
+        lastBuilding = building;
         return building;
+    }
+
+    const engine::Ref<engine::GameObject>& Debris(size_t stage) const {
+        return lastBuilding->buildingParts[stage].brokenMesh;
+    }
+    std::vector<engine::Rigidbody*> Pieces(size_t stage) const {
+        return city_test::DebrisPieces(Debris(stage).get());
     }
 
     static bool Shown(const engine::Ref<engine::GameObject>& part) { return part && part->activeSelf(); }
     bool Broken(size_t stage) const {
-        return !Shown(stages[stage].intact) && Shown(stages[stage].debris) && Shown(stages[stage].dust);
+        return !Shown(stages[stage].intact) && Shown(Debris(stage)) && Shown(stages[stage].dust);
     }
     bool Intact(size_t stage) const {
-        return Shown(stages[stage].intact) && !Shown(stages[stage].debris) && !Shown(stages[stage].dust);
+        return Shown(stages[stage].intact) && !Shown(Debris(stage)) && !Shown(stages[stage].dust);
     }
     static int HitSounds() { return Plays("Building_Crash0") + Plays("Building_Crash1"); }
 
@@ -75,6 +85,7 @@ protected:
     engine::MaterialPtr windows = std::make_shared<engine::Material>("Windows");
     engine::GameObject* object = nullptr;
     engine::BoxCollider* box = nullptr;
+    BuildingController* lastBuilding = nullptr;
     std::vector<StageParts> stages;
 };
 
@@ -106,7 +117,7 @@ TEST_F(BuildingTest, OneHitPointCrashesAtTheFirstHitAndEveryStageDownToZeroBreak
     EXPECT_TRUE(stages[0].dust);
     world.Run(0.2);
     EXPECT_FALSE(stages[0].dust);
-    EXPECT_TRUE(stages[0].debris);
+    EXPECT_TRUE(Debris(0));
 }
 
 TEST_F(BuildingTest, AFallenBuildingCrashesOnceWhateverHitsItAfter) {
@@ -163,24 +174,44 @@ TEST_F(BuildingTest, DebrisIsThrownUpwardsAlongTheBlowWithStrength250) {
         {{1, -4, 0}, glm::normalize(engine::Vector3{1, 2, 0})},  // the blow's own height does not count
         {{0, 0.5f, -3}, glm::normalize(engine::Vector3{0, 2, -3})},
     };
-    std::vector<std::vector<engine::Rigidbody*>> pieces;
     std::vector<BuildingController*> buildings;
-    for (size_t i = 0; i < std::size(cases); ++i) {
+    for (size_t i = 0; i < std::size(cases); ++i)
         buildings.push_back(MakeBuilding({50.0f * i, 0, 0}, {0}, 1));
-        pieces.push_back(stages[0].pieces);
-    }
     world.Frame();
     for (size_t i = 0; i < std::size(cases); ++i) buildings[i]->HandleUpdate(1, cases[i].blow);
     PhysicsStep();
 
     // A force of 250 over one step of 0.02 s on a body of mass 1.
     for (size_t i = 0; i < std::size(cases); ++i) {
-        for (engine::Rigidbody* piece : pieces[i]) {
+        const std::vector<engine::Rigidbody*> pieces =
+            city_test::DebrisPieces(buildings[i]->buildingParts[0].brokenMesh.get());
+        ASSERT_EQ(pieces.size(), 2u) << i;
+        for (engine::Rigidbody* piece : pieces) {
             const engine::Vector3 velocity = piece->velocity();
             for (int axis = 0; axis < 3; ++axis)
                 EXPECT_NEAR(velocity[axis], 5 * cases[i].direction[axis], 1e-4f) << i;
         }
     }
+}
+
+// Debris is made when its stage first breaks, under the building: later hits push the same pieces again.
+TEST_F(BuildingTest, DebrisIsMadeOnceWhenItsStageFirstBreaks) {
+    BuildingController* building = MakeBuilding({0, 0, 0}, {1.5f, -1}, 3);
+    world.Frame();
+    building->HandleUpdate(1);  // 2 left: no stage reached
+    EXPECT_FALSE(Debris(0));
+    building->HandleUpdate(1);  // 1 left: the first stage breaks
+    ASSERT_TRUE(Debris(0));
+    EXPECT_EQ(Debris(0)->transform()->parent(), object->transform());
+    const std::vector<engine::Rigidbody*> pieces = Pieces(0);
+    EXPECT_EQ(pieces.size(), 2u);
+    EXPECT_FALSE(Debris(1));
+
+    building->HandleUpdate(0.5f);
+    EXPECT_EQ(Pieces(0), pieces);
+    size_t made = 0;
+    for (const engine::GameObject* child : object->children()) made += child->name() == "Debris(Clone)";
+    EXPECT_EQ(made, 1u);
 }
 
 TEST_F(BuildingTest, EveryHitSpinsTheDebrisOfBrokenStagesByWholeTorquesFromMinus200To199) {
@@ -189,8 +220,7 @@ TEST_F(BuildingTest, EveryHitSpinsTheDebrisOfBrokenStagesByWholeTorquesFromMinus
     building->HandleUpdate(0);
     const engine::Vector3 first = building->lastTorque();
     PhysicsStep();
-    const engine::Vector3 spin =
-        stages[0].pieces.back()->angularVelocity();  // the last piece got the last torque
+    const engine::Vector3 spin = Pieces(0).back()->angularVelocity();  // the last piece got the last torque
     for (int axis = 0; axis < 3; ++axis) {
         if (first[axis] != 0) {
             EXPECT_EQ(spin[axis] > 0, first[axis] > 0) << axis;

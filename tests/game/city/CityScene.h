@@ -58,22 +58,24 @@ inline std::shared_ptr<Marnivo::BonusSettings> MakeAsset(Marnivo::BonusType type
     return asset;
 }
 
-// A broken look under `parent`: two loose pieces four units apart around `at`, floating (no gravity) so
-// that only what throws them moves them.
-inline engine::GameObject* MakeDebris(engine::GameObject* parent, const engine::Vector3& at,
-                                      std::vector<engine::Rigidbody*>& pieces) {
-    engine::GameObject* debris = engine::GameObject::Create("Debris", parent);
-    debris->transform()->SetPosition(at);
-    pieces.clear();
-    for (float x : {-2.0f, 2.0f}) {
-        engine::GameObject* piece = engine::GameObject::Create("Piece", debris);
-        piece->transform()->SetPosition(at + engine::Vector3{x, 0, 0});
-        piece->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
-        auto* body = piece->AddComponent<engine::Rigidbody>();
-        body->SetUseGravity(false);
-        pieces.push_back(body);
-    }
-    return debris;
+// A broken look as a recipe: two loose pieces four units apart around `at`, floating (no gravity) so that
+// only what throws them moves them.
+inline engine::Prefab DebrisRecipe(const engine::Vector3& at) {
+    return engine::Prefab("Debris", [at](engine::GameObject& debris) {
+        debris.transform()->SetPosition(at);
+        for (float x : {-2.0f, 2.0f}) {
+            engine::GameObject* piece = engine::GameObject::Create("Piece", &debris);
+            piece->transform()->SetPosition(at + engine::Vector3{x, 0, 0});
+            piece->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+            piece->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+        }
+    });
+}
+
+// The pieces of debris once made, or none.
+inline std::vector<engine::Rigidbody*> DebrisPieces(const engine::GameObject* debris) {
+    return debris ? debris->GetComponentsInChildren<engine::Rigidbody>(true)
+                  : std::vector<engine::Rigidbody*>{};
 }
 
 // A level scene's root object with the city's sounds, ticked frame by frame.

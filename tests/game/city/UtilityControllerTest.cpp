@@ -22,8 +22,8 @@ protected:
         MakeSpawner({asset});
     }
 
-    // A utility on a box volume (or a sphere) with an intact look, lights, a dust effect and debris high
-    // above, clear of everything.
+    // A utility on a box volume (or a sphere) with an intact look, lights, a dust effect and debris made
+    // high above, clear of everything.
     UtilityController* MakeUtility(const engine::Vector3& position, LevelTaskType type, bool onABox = true) {
         object = engine::GameObject::Create("Car");
         object->transform()->SetPosition(position);
@@ -39,7 +39,7 @@ protected:
         utility->buildingMesh = engine::GameObject::Create("Intact", object);
         utility->lights = engine::GameObject::Create("Lights", object);
         utility->buildingFX = engine::GameObject::Create("Dust", object);
-        utility->brokenMesh = city_test::MakeDebris(object, position + engine::Vector3{0, 30, 0}, pieces);
+        utility->debris = city_test::DebrisRecipe(position + engine::Vector3{0, 30, 0});
         return utility;
     }
 
@@ -57,7 +57,6 @@ protected:
         city_test::MakeAsset(BonusType::Radiation, city_test::CountingTemplate("Radiation", copies), 1, 1, 1);
     engine::GameObject* object = nullptr;
     engine::BoxCollider* box = nullptr;
-    std::vector<engine::Rigidbody*> pieces;
 };
 
 TEST_F(UtilityTest, TheMonstersTouchCrashesItAndAnyOtherBodyDoesNot) {
@@ -69,7 +68,7 @@ TEST_F(UtilityTest, TheMonstersTouchCrashesItAndAnyOtherBodyDoesNot) {
     world.Frame();
     EXPECT_EQ(object->tag(), "Utility");
     EXPECT_TRUE(car->lights->activeSelf());
-    EXPECT_FALSE(car->brokenMesh->activeSelf());
+    EXPECT_FALSE(car->brokenMesh);  // made at the crash
     EXPECT_FALSE(car->buildingFX->activeSelf());
 
     DropBall("Vorgan", {0, 3, 0});
@@ -83,6 +82,8 @@ TEST_F(UtilityTest, TheMonstersTouchCrashesItAndAnyOtherBodyDoesNot) {
     EXPECT_FALSE(box->enabled());
     EXPECT_EQ(Stat(LevelTaskType::Cars), 1);
     EXPECT_EQ(*copies, 1);
+    const std::vector<engine::Rigidbody*> pieces = city_test::DebrisPieces(car->brokenMesh.get());
+    ASSERT_EQ(pieces.size(), 2u);
     for (engine::Rigidbody* piece : pieces) EXPECT_GT(piece->velocity().y, 0.5f);  // thrown upwards
 
     EXPECT_TRUE(bystander->buildingMesh->activeSelf());
@@ -95,8 +96,11 @@ TEST_F(UtilityTest, DebrisIsThrownAlongTheBlowWithUpwardsOneAndARandomStrengthPe
     for (const engine::Vector3& blow : blows) {
         MakeUtility({x += 50, 0, 0}, LevelTaskType::Boats)->isDisappearing = false;
         world.Frame();
-        object->GetComponent<UtilityController>()->HandleUpdate(blow);
+        auto* utility = object->GetComponent<UtilityController>();
+        utility->HandleUpdate(blow);
         PhysicsStep();
+        const std::vector<engine::Rigidbody*> pieces = city_test::DebrisPieces(utility->brokenMesh.get());
+        ASSERT_EQ(pieces.size(), 2u);
         // Strength 50 to 100 over one step of 0.02 s on a body of mass 1: upwards 1 to 2.
         const engine::Vector3 push{blow.x, 1, blow.z};
         for (engine::Rigidbody* piece : pieces) {
