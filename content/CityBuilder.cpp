@@ -103,10 +103,9 @@ void BuildBuilding(const PlacedBuilding& placed, size_t index, const DebrisParam
         // A stage that breaks before the crash falls while the building's box is still solid.
         stage.debris = DebrisPrefab("Debris " + number, debris, parameters.debrisPieces, kind.size,
                                     base + slice / 2, parameters.hpTrigger > 0, s);
-        engine::GameObject* dust = engine::GameObject::Create("Dust " + number, object);
-        dust->transform()->SetLocalPosition({0, base + slice / 2, 0});
-        dust->SetActive(false);
-        stage.buildingFX = dust;
+        stage.dust = engine::Prefab("Dust " + number, [height = base + slice / 2](engine::GameObject& dust) {
+            dust.transform()->SetLocalPosition({0, height, 0});
+        });
         building->buildingParts.push_back(stage);
     }
     if (placed.lights) building->lights = BuildLights(object, kind.size.y * 0.6f);

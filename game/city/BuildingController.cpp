@@ -98,6 +98,10 @@ void BuildingController::HandleUpdate(float hitAmount, const engine::Vector3& gV
 
 // Runs on every hit for every stage whose trigger is reached: earlier debris is pushed again.
 void BuildingController::BreakStage(BuildingStruct& stage, const engine::Vector3& force) {
+    if (!stage.buildingFX && stage.dust) {
+        stage.buildingFX = engine::Instantiate(stage.dust, gameObject());
+        stage.dust = {};  // made once: the effect goes after a while and does not come back
+    }
     if (engine::GameObject* effect = stage.buildingFX.get()) {
         effect->SetActive(true);
         engine::Destroy(effect, kStageEffectSeconds);

@@ -13,9 +13,10 @@ struct BuildingStruct {
     engine::Ref<engine::GameObject> brokenMesh;    // loose debris with rigid bodies; optional
     engine::Ref<engine::GameObject> buildingFX;    // dust or smoke; optional
     float hpTrigger = 0;
-    // What brokenMesh is made from when the stage first breaks, if none was given: a city's debris would
-    // be most of its objects, and most of it never falls.
+    // What brokenMesh and buildingFX are made from when the stage first breaks, if none were given: a
+    // city's debris and dust would be most of its objects, and most of them never show.
     engine::Prefab debris;
+    engine::Prefab dust;
 };
 
 }  // namespace Marnivo

@@ -151,8 +151,8 @@ TEST(CityBuilderTest, BuildingsAreStaticBoxesOnTheGroundThatBreakInStages) {
             ASSERT_TRUE(renderer && renderer->sharedMaterials.size() == 1u);
             EXPECT_EQ(renderer->sharedMaterials[0]->GetFloat("_EmissionStrength"), 1.0f);
             EXPECT_TRUE(renderer->sharedMaterials[0]->HasColor("_EmissionColor"));
-            ASSERT_TRUE(stage.buildingFX);
-            EXPECT_FALSE(stage.buildingFX->activeSelf());
+            EXPECT_FALSE(stage.buildingFX);  // made when the stage breaks
+            ASSERT_TRUE(stage.dust);
             EXPECT_FALSE(stage.brokenMesh);  // made when the stage breaks
             if (wanted.debrisPieces == 0) {
                 EXPECT_FALSE(stage.debris);

@@ -52,12 +52,11 @@ protected:
             intact->AddComponent<engine::MeshRenderer>()->sharedMaterials = {windows};
             parts.intact = intact;
             parts.dust = engine::GameObject::Create("Dust", object);
-            building->buildingParts.push_back(
-                {parts.intact,
-                 {},
-                 parts.dust,
-                 triggers[i],
-                 city_test::DebrisRecipe(position + engine::Vector3{0, 20.0f + 5.0f * i, 0})});
+            BuildingStruct& stage = building->buildingParts.emplace_back();
+            stage.buildingMesh = parts.intact;
+            stage.buildingFX = parts.dust;
+            stage.hpTrigger = triggers[i];
+            stage.debris = city_test::DebrisRecipe(position + engine::Vector3{0, 20.0f + 5.0f * i, 0});
         }
         lastBuilding = building;
         return building;
@@ -194,13 +193,22 @@ TEST_F(BuildingTest, DebrisIsThrownUpwardsAlongTheBlowWithStrength250) {
     }
 }
 
-// Debris is made when its stage first breaks, under the building: later hits push the same pieces again.
-TEST_F(BuildingTest, DebrisIsMadeOnceWhenItsStageFirstBreaks) {
+// Debris and dust are made when their stage first breaks, under the building: later hits push the same
+// pieces again, and the dust, once gone, does not come back.
+TEST_F(BuildingTest, DebrisAndDustAreMadeOnceWhenTheirStageFirstBreaks) {
     BuildingController* building = MakeBuilding({0, 0, 0}, {1.5f, -1}, 3);
+    BuildingStruct& first = building->buildingParts[0];
+    first.buildingFX = {};
+    first.dust = engine::Prefab("Smoke", [](engine::GameObject& smoke) {
+        smoke.transform()->SetLocalPosition({0, 1, 0});
+    });
     world.Frame();
     building->HandleUpdate(1);  // 2 left: no stage reached
     EXPECT_FALSE(Debris(0));
+    EXPECT_FALSE(first.buildingFX);
     building->HandleUpdate(1);  // 1 left: the first stage breaks
+    ASSERT_TRUE(first.buildingFX);
+    EXPECT_EQ(first.buildingFX->transform()->position(), engine::Vector3(0, 1, 0));
     ASSERT_TRUE(Debris(0));
     EXPECT_EQ(Debris(0)->transform()->parent(), object->transform());
     const std::vector<engine::Rigidbody*> pieces = Pieces(0);
@@ -212,6 +220,10 @@ TEST_F(BuildingTest, DebrisIsMadeOnceWhenItsStageFirstBreaks) {
     size_t made = 0;
     for (const engine::GameObject* child : object->children()) made += child->name() == "Debris(Clone)";
     EXPECT_EQ(made, 1u);
+    world.Run(8.1);
+    EXPECT_FALSE(first.buildingFX);
+    building->HandleUpdate(0.1f);
+    EXPECT_FALSE(first.buildingFX);
 }
 
 TEST_F(BuildingTest, EveryHitSpinsTheDebrisOfBrokenStagesByWholeTorquesFromMinus200To199) {
