@@ -6,55 +6,39 @@
 namespace engine {
 
 JsonValue JsonValue::Bool(bool value) {
-    JsonValue made;
-    made.kind_ = Kind::boolean;
+    JsonValue made(Kind::boolean);
     made.boolean_ = value;
     return made;
 }
 
 JsonValue JsonValue::Integer(int64_t value) {
-    JsonValue made;
-    made.kind_ = Kind::integer;
+    JsonValue made(Kind::integer);
     made.integer_ = value;
     return made;
 }
 
 JsonValue JsonValue::Unsigned(uint64_t value) {
-    JsonValue made;
-    made.kind_ = Kind::unsignedInteger;
+    JsonValue made(Kind::unsignedInteger);
     made.unsigned_ = value;
     return made;
 }
 
 JsonValue JsonValue::Real(double value) {
-    JsonValue made;
-    made.kind_ = Kind::real;
+    JsonValue made(Kind::real);
     made.real_ = value;
     return made;
 }
 
 JsonValue JsonValue::Text(std::string_view text) {
-    JsonValue made;
-    made.kind_ = Kind::text;
-    made.text_ = text.data();
-    made.size_ = text.size();
-    return made;
+    return JsonValue(Kind::text, text.data(), text.size());
 }
 
 JsonValue JsonValue::List(std::span<const JsonValue> items) {
-    JsonValue made;
-    made.kind_ = Kind::list;
-    made.items_ = items.data();
-    made.size_ = items.size();
-    return made;
+    return JsonValue(Kind::list, items.data(), items.size());
 }
 
 JsonValue JsonValue::Object(std::span<const JsonMember> members) {
-    JsonValue made;
-    made.kind_ = Kind::object;
-    made.members_ = members.data();
-    made.size_ = members.size();
-    return made;
+    return JsonValue(Kind::object, members.data(), members.size());
 }
 
 double JsonValue::AsDouble() const {
@@ -72,12 +56,12 @@ double JsonValue::AsDouble() const {
 
 std::span<const JsonValue> JsonValue::Items() const {
     if (!IsList()) return {};
-    return {items_, size_};
+    return {static_cast<const JsonValue*>(data_), size_};
 }
 
 std::span<const JsonMember> JsonValue::Members() const {
     if (!IsObject()) return {};
-    return {members_, size_};
+    return {static_cast<const JsonMember*>(data_), size_};
 }
 
 const JsonValue* JsonValue::Find(std::string_view key) const {

@@ -40,28 +40,29 @@ public:
     uint64_t AsUnsigned() const { return unsigned_; }
     // Any number as a double, as the library converts it.
     double AsDouble() const;
-    std::string_view AsText() const { return {text_, size_}; }
+    std::string_view AsText() const { return {static_cast<const char*>(data_), size_}; }
 
     // A list's items or an object's members, in file order; 0 for anything else.
     size_t size() const { return IsList() || IsObject() ? size_ : 0; }
     bool empty() const { return size() == 0; }
     std::span<const JsonValue> Items() const;
-    const JsonValue& operator[](size_t item) const { return items_[item]; }
+    const JsonValue& operator[](size_t item) const { return static_cast<const JsonValue*>(data_)[item]; }
     std::span<const JsonMember> Members() const;
     // An object's member named `key`; null when there is none, or this is no object.
     const JsonValue* Find(std::string_view key) const;
 
 private:
+    explicit JsonValue(Kind kind, const void* data = nullptr, size_t size = 0)
+        : kind_(kind), size_(size), data_(data) {}
+
     Kind kind_ = Kind::null;
     size_t size_ = 0;  // of a text, a list or an object
     union {
         bool boolean_;
-        int64_t integer_ = 0;
+        int64_t integer_;
         uint64_t unsigned_;
         double real_;
-        const char* text_;
-        const JsonValue* items_;
-        const JsonMember* members_;
+        const void* data_ = nullptr;  // a text's letters, a list's items or an object's members
     };
 };
 
