@@ -54,14 +54,15 @@ engine::Prefab DebrisPrefab(std::string name, const DebrisParameters& debris, in
     });
 }
 
-engine::GameObject* BuildLights(engine::GameObject* owner, float height) {
-    engine::GameObject* lights = engine::GameObject::Create("Lights", owner);
-    lights->transform()->SetLocalPosition({0, height, 0});
-    auto* lamp = lights->AddComponent<engine::Light>();
-    lamp->type = engine::LightType::Point;
-    lamp->color = {1, 0.85f, 0.6f, 1};
-    lamp->range = 4;
-    return lights;
+// A warm lamp at `height`, made by night only.
+engine::Prefab NightLights(float height) {
+    return engine::Prefab("Lights", [height](engine::GameObject& lights) {
+        lights.transform()->SetLocalPosition({0, height, 0});
+        auto* lamp = lights.AddComponent<engine::Light>();
+        lamp->type = engine::LightType::Point;
+        lamp->color = {1, 0.85f, 0.6f, 1};
+        lamp->range = 4;
+    });
 }
 
 // The solid box of a building or utility, standing on its object's ground.
@@ -108,7 +109,7 @@ void BuildBuilding(const PlacedBuilding& placed, size_t index, const DebrisParam
         });
         building->buildingParts.push_back(stage);
     }
-    if (placed.lights) building->lights = BuildLights(object, kind.size.y * 0.6f);
+    if (placed.lights) building->nightLights = NightLights(kind.size.y * 0.6f);
 }
 
 // A model of a utility's look, painted from its colour atlas when it appears.
@@ -152,7 +153,7 @@ public:
         }
         utility->debris =
             DebrisPrefab("Debris", city_.debris, kind.debrisPieces, kind.size, kind.size.y / 2, false, 0);
-        if (kind.lights) utility->lights = BuildLights(object, kind.size.y);
+        if (kind.lights) utility->nightLights = NightLights(kind.size.y);
     }
 
 private:

@@ -29,8 +29,11 @@ void Play(const std::string& sound) {
 
 }  // namespace
 
-void ShowLightsForTimeOfDay(engine::GameObject* lights) {
-    if (lights) lights->SetActive(IsNight());
+void ShowLightsForTimeOfDay(engine::Ref<engine::GameObject>& lights, const engine::Prefab& nightLights,
+                            engine::GameObject& owner) {
+    const bool night = IsNight();
+    if (night && !lights && nightLights) lights = engine::Instantiate(nightLights, &owner);
+    if (lights) lights->SetActive(night);
 }
 
 engine::Vector3 BonusDropPosition(const engine::GameObject& object) {
@@ -63,7 +66,7 @@ void BuildingController::Start() {
         if (stage.brokenMesh) stage.brokenMesh->SetActive(false);
         if (stage.buildingFX) stage.buildingFX->SetActive(false);
     }
-    ShowLightsForTimeOfDay(lights.get());
+    ShowLightsForTimeOfDay(lights, nightLights, *gameObject());
     torqueVector = engine::Vectors::zero;
 }
 

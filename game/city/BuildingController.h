@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "game/city/BuildingStruct.h"
@@ -22,6 +23,7 @@ public:
     float hitPoints = 1;
     std::string destroySound;
     engine::Ref<engine::GameObject> lights;
+    engine::Prefab nightLights;  // what lights are made from by night, if none were given
     std::vector<BuildingStruct> buildingParts;
 
     void Start() override;
@@ -46,7 +48,9 @@ private:
 // half a unit above its own height, or its own position without a box.
 engine::Vector3 BonusDropPosition(const engine::GameObject& object);
 
-// Lit windows and lamps: shown only at night.
-void ShowLightsForTimeOfDay(engine::GameObject* lights);
+// Lit windows and lamps: shown only at night, and made from `nightLights` then if none were given. By
+// day there are none to see.
+void ShowLightsForTimeOfDay(engine::Ref<engine::GameObject>& lights, const engine::Prefab& nightLights,
+                            engine::GameObject& owner);
 
 }  // namespace Marnivo

@@ -22,7 +22,7 @@ void UtilityController::Start() {
     gameObject()->SetTag("Utility");
     if (brokenMesh) brokenMesh->SetActive(false);
     if (buildingFX) buildingFX->SetActive(false);
-    ShowLightsForTimeOfDay(lights.get());
+    ShowLightsForTimeOfDay(lights, nightLights, *gameObject());
 }
 
 void UtilityController::OnCollisionEnter(const engine::Collision& collision) {

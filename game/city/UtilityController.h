@@ -22,6 +22,7 @@ public:
     engine::Prefab debris;
     engine::Ref<engine::GameObject> buildingFX;
     engine::Ref<engine::GameObject> lights;
+    engine::Prefab nightLights;  // what lights are made from by night, if none were given
     float killTimer = 2;
     bool isDisappearing = true;
     int32_t scoreValue = 10;

@@ -168,9 +168,10 @@ TEST(CityBuilderTest, BuildingsAreStaticBoxesOnTheGroundThatBreakInStages) {
                 EXPECT_EQ(outside, wanted.hpTrigger > 0) << s;
             }
         }
-        if (building->lights) {
+        if (building->nightLights) {
             ++lit;
-            EXPECT_NE(building->lights->GetComponent<engine::Light>(), nullptr);
+            EXPECT_NE(engine::Instantiate(building->nightLights, object)->GetComponent<engine::Light>(),
+                      nullptr);
         }
     }
     EXPECT_GT(lit, 0u);
@@ -194,7 +195,7 @@ TEST(CityBuilderTest, UtilitiesCarryTheirTaskTypeLookAndDebris) {
         EXPECT_FLOAT_EQ(utility->killTimer, kind->killTimer);
         EXPECT_EQ(utility->scoreValue, kind->scoreValue);
         EXPECT_EQ(utility->destroySound, kind->destroySound);
-        EXPECT_EQ(static_cast<bool>(utility->lights), kind->lights);
+        EXPECT_EQ(static_cast<bool>(utility->nightLights), kind->lights);
         ASSERT_TRUE(utility->buildingMesh && utility->debris);
         EXPECT_FALSE(utility->brokenMesh);  // made at the crash
         ExpectDebris(*engine::Instantiate(utility->debris, utility->gameObject()), kind->debrisPieces);

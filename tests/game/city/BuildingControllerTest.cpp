@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/city/BuildingController.h"
@@ -274,6 +275,24 @@ TEST_F(BuildingTest, ByDayTheWindowsStopGlowingAndAtNightTheyGlowUnderLitLights)
         }
         EXPECT_EQ(lights->activeSelf(), c.lightsShown);
         EXPECT_EQ(windows->GetFloat("_EmissionStrength"), 3);  // the shared asset keeps its glow
+    }
+}
+
+// Lamps given as a recipe are made by night only: by day there is nothing to see, and no object to keep.
+TEST_F(BuildingTest, LightsFromARecipeAreMadeByNightOnlyAndGoOutAtTheFirstHit) {
+    for (const DayNightTime time : {DayNightTime::Day, DayNightTime::Night}) {
+        SCOPED_TRACE(ToString(time));
+        LevelManager::Instance()->levels[0].dayTime = time;
+        BuildingController* building = MakeBuilding({0, 0, 0}, {0}, 1);
+        building->nightLights =
+            engine::Prefab("Lamp", [](engine::GameObject& lamp) { lamp.AddComponent<engine::Light>(); });
+        world.Frame();
+        ASSERT_EQ(static_cast<bool>(building->lights), time == DayNightTime::Night);
+        if (time == DayNightTime::Day) continue;
+        EXPECT_TRUE(building->lights->activeSelf());
+        EXPECT_EQ(building->lights->transform()->parent(), object->transform());
+        building->HandleUpdate(0.5f);
+        EXPECT_FALSE(building->lights->activeSelf());
     }
 }
 
